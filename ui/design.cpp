@@ -1,0 +1,34 @@
+#include "design.h"
+
+#include <QFontDatabase>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+QColor markColour(Side side) { return side == Side::O ? QColor(255, 0, 0) : QColor(0, 0, 255); }
+
+QFont designFont(int pixelHeight, bool bold)
+{
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+        ? QStringLiteral("MS Sans Serif")
+        : QStringLiteral("Liberation Sans");
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+int leftToCentre(int centre, int width)
+{
+    // lrint rounds to nearest with ties to even in the default rounding mode.
+    return centre - int(std::lrint(width / 2.0));
+}
+
+void centreOnScreen(QWidget& window)
+{
+    const QRect screen = window.screen()->geometry();
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen.center());
+    window.move(frame.topLeft());
+}

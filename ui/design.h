@@ -1,0 +1,24 @@
+#pragma once
+
+#include "side.h"
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+// The look the windows were designed with, at 96 dots per inch.
+
+// Red for O, blue for X, in cells and labels alike.
+QColor markColour(Side side);
+
+// The design's "MS Sans Serif" at a character height in pixels, or the
+// closest-metric sans font where it is not installed.
+QFont designFont(int pixelHeight, bool bold = false);
+
+// The left edge that centres a control of the given width on x = centre; a half
+// pixel goes to the even neighbour.
+int leftToCentre(int centre, int width);
+
+// Moves a top-level window, frame included, to the middle of its screen.
+void centreOnScreen(QWidget& window);

@@ -1,0 +1,66 @@
+#include "label.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+
+// The caption as it reads, without the access-letter markers.
+QString withoutMarkers(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+} // namespace
+
+Label::Label(QWidget* parent, const char* name, QPoint place, const QString& caption,
+             const QFont& font, const QColor& colour)
+    : QWidget(parent), pen(colour)
+{
+    setObjectName(QLatin1String(name));
+    move(place);
+    setFont(font);
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    text = caption;
+    setAccessibleName(withoutMarkers(caption));
+    fitToCaption();
+    update();
+}
+
+void Label::setColour(const QColor& colour)
+{
+    pen = colour;
+    update();
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToCaption();
+    QWidget::changeEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(pen);
+    painter.drawText(rect(), textFlags, text);
+}
+
+void Label::fitToCaption()
+{
+    const QFontMetrics metrics(font());
+    resize(metrics.size(textFlags, text).width(), metrics.height());
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The executable's file name without folder and extension, its first letter
+// as it is and the rest in lower case.
+QString applicationTitle();
+
+// A modal box with the text as plain text, one "OK" button and no icon,
+// centred on the screen. Returns when the user has closed it.
+void showMessage(const QString& text);

@@ -1,0 +1,16 @@
+#include "picture.h"
+
+#include <QPainter>
+
+Picture::Picture(QWidget* parent, const char* name, QRect geometry, const QImage& image)
+    : Clickable(parent), picture(image)
+{
+    setObjectName(QLatin1String(name));
+    setGeometry(geometry);
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    // No smoothing: scaled displays enlarge the pixels, which keeps pixel art crisp.
+    QPainter(this).drawImage(0, 0, picture);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "clickable.h"
+
+#include <QImage>
+
+// A picture drawn at its natural size from the control's top-left corner and
+// clipped to the control, neither stretched nor centred.
+class Picture : public Clickable {
+    Q_OBJECT
+
+public:
+    Picture(QWidget* parent, const char* name, QRect geometry, const QImage& image);
+
+    QImage image() const { return picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture;
+};
