@@ -1,6 +1,9 @@
 #include "design.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -31,4 +34,18 @@ void centreOnScreen(QWidget& window)
     QRect frame = window.frameGeometry();
     frame.moveCenter(screen.center());
     window.move(frame.topLeft());
+}
+
+int execModal(QDialog& dialog)
+{
+    // When boxes follow each other, none is active between them: keep the window
+    // that had the focus before the first.
+    static QPointer<QWidget> focusOwner;
+    if (QWidget* active = QApplication::activeWindow())
+        focusOwner = active;
+    const QPointer<QWidget> previous = focusOwner;
+    const int result = dialog.exec();
+    if (previous)
+        previous->activateWindow();
+    return result;
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 
+class QDialog;
 class QWidget;
 
 // The look the windows were designed with, at 96 dots per inch.
@@ -22,3 +23,7 @@ int leftToCentre(int centre, int width);
 
 // Moves a top-level window, frame included, to the middle of its screen.
 void centreOnScreen(QWidget& window);
+
+// Runs a modal dialog and then hands the focus back to the window that had it,
+// also where no window manager would.
+int execModal(QDialog& dialog);

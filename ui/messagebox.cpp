@@ -35,5 +35,5 @@ void showMessage(const QString& text)
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon({}); // some styles decorate it; the design has none
-    box.exec();
+    execModal(box);
 }

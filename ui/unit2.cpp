@@ -51,7 +51,7 @@ void TForm2::openModal()
 {
     TForm2 dialog;
     Form2 = &dialog;
-    dialog.exec();
+    execModal(dialog);
 }
 
 void TForm2::Button1Click() { close(); }

@@ -53,7 +53,7 @@ void TForm3::openModal(const GameState& state)
 {
     TForm3 dialog(state);
     Form3 = &dialog;
-    dialog.exec();
+    execModal(dialog);
 }
 
 void TForm3::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #include "unit4.h"
 
+#include "design.h"
 #include "jpegimage.h"
 #include "messagebox.h"
 #include "picture.h"
@@ -32,7 +33,7 @@ void TForm4::openModal(const GameState& state)
 {
     TForm4 dialog(state);
     Form4 = &dialog;
-    dialog.exec();
+    execModal(dialog);
 }
 
 void TForm4::Image1Click()
