@@ -1,5 +1,6 @@
 #include "board_store.h"
 #include "rules.h"
+#include "test_games.h"
 
 #include <QtTest>
 
@@ -14,22 +15,6 @@ struct Win {
     int marks;
     std::string name;
 };
-
-// A full board with no five in a row for either side.
-const Rows drawnBoard = {
-    "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO",
-    "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX",
-};
-
-// The first `count` cells of rows 2..9 that hold the side's mark on the drawn board.
-std::vector<int> drawnCellsOf(Side side, int count)
-{
-    std::vector<int> cells;
-    for (int cell = 21; cell <= 100 && int(cells.size()) < count; ++cell)
-        if (drawnBoard[(cell - 1) / 10][(cell - 1) % 10] == markOf(side)[0])
-            cells.push_back(cell);
-    return cells;
-}
 
 // One game on an empty, open board, with the names entered as for a new run.
 struct Game {
@@ -66,24 +51,7 @@ struct Game {
             rules.PlayCell(cell);
     }
 
-    // Plays a game that `winner` wins with exactly `marks` marks (5..45): the
-    // first marks of each side take that side's cells of the drawn board's rows
-    // 2..9, which make no line; the winner's last five fill the top row's left end.
-    void playWin(Side winner, int marks)
-    {
-        std::vector<int> winnerCells = drawnCellsOf(winner, marks - 5);
-        for (int cell = 1; cell <= 5; ++cell)
-            winnerCells.push_back(cell);
-        const std::vector<int> loserCells
-            = drawnCellsOf(opponentOf(winner), winner == Side::O ? marks - 1 : marks);
-        const auto& first = winner == Side::O ? winnerCells : loserCells;
-        const auto& second = winner == Side::O ? loserCells : winnerCells;
-        for (std::size_t k = 0; k < first.size(); ++k) {
-            rules.PlayCell(first[k]);
-            if (k < second.size())
-                rules.PlayCell(second[k]);
-        }
-    }
+    void playWin(Side winner, int marks) { play(winningGame(winner, marks)); }
 };
 
 // Finds five in a row by walking outward from every cell with the mark,

@@ -22,9 +22,12 @@ void FramedPanel::setCaptionColour(const QColor& colour)
 
 void FramedPanel::paintEvent(QPaintEvent*)
 {
+    // A disabled panel looks exactly like an enabled one.
+    QPalette colours = palette();
+    colours.setCurrentColorGroup(QPalette::Active);
     QPainter painter(this);
-    painter.fillRect(rect(), palette().button());
-    qDrawShadePanel(&painter, rect(), palette(), false, 1);
+    painter.fillRect(rect(), colours.button());
+    qDrawShadePanel(&painter, rect(), colours, false, 1);
     if (!text.isEmpty()) {
         painter.setPen(pen);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "side.h"
+
+#include <string>
+#include <vector>
+
+// A full board with no five in a row for either side, as ten rows.
+inline const std::vector<std::string> drawnBoard = {
+    "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO",
+    "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX",
+};
+
+// The first `count` cells of rows 2..9 that hold the side's mark on the drawn board.
+inline std::vector<int> drawnCellsOf(Side side, int count)
+{
+    std::vector<int> cells;
+    for (int cell = 21; cell <= 100 && int(cells.size()) < count; ++cell)
+        if (drawnBoard[(cell - 1) / 10][(cell - 1) % 10] == markOf(side)[0])
+            cells.push_back(cell);
+    return cells;
+}
+
+// The moves, O first, of a game that `winner` wins with exactly `marks` marks
+// (5..45): each side's first marks take its cells of the drawn board's rows 2..9,
+// which make no line; the winner's last five fill the top row's left end.
+inline std::vector<int> winningGame(Side winner, int marks)
+{
+    std::vector<int> winnerCells = drawnCellsOf(winner, marks - 5);
+    for (int cell = 1; cell <= 5; ++cell)
+        winnerCells.push_back(cell);
+    const std::vector<int> loserCells
+        = drawnCellsOf(opponentOf(winner), winner == Side::O ? marks - 1 : marks);
+    const auto& first = winner == Side::O ? winnerCells : loserCells;
+    const auto& second = winner == Side::O ? loserCells : winnerCells;
+    std::vector<int> moves;
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        moves.push_back(first[k]);
+        if (k < second.size())
+            moves.push_back(second[k]);
+    }
+    return moves;
+}

@@ -1,0 +1,320 @@
+#include "design.h"
+#include "framedpanel.h"
+#include "jpegimage.h"
+#include "label.h"
+#include "picture.h"
+#include "session.h"
+#include "test_games.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace {
+
+// What the High Scores dialog shows: per label its caption and left edge.
+struct Scores {
+    QStringList captions;
+    QList<int> lefts;
+    bool operator==(const Scores&) const = default;
+};
+
+// Opens High Scores from the menu, reads it and closes it with its OK button.
+Scores readHighScores(Session& run)
+{
+    Scores seen;
+    run.modals.onDialog = [&](QDialog* dialog) {
+        for (const char* name : {"Label6", "Label7", "Label8", "Label9"}) {
+            auto* label = dialog->findChild<Label*>(QLatin1String(name));
+            seen.captions << label->caption();
+            seen.lefts << label->x();
+        }
+        ModalCatcher::click(dialog->findChild<QPushButton*>("Button1"));
+    };
+    run.menu("Highscores1");
+    run.modals.onDialog = nullptr;
+    return seen;
+}
+
+void playWin(Session& run, Side winner, int marks)
+{
+    for (int cell : winningGame(winner, marks))
+        run.play({cell});
+}
+
+QByteArray winnerJpeg()
+{
+    QFile file(":/winner.jpg");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool noDialogLeft()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    return Form2.isNull() && Form3.isNull() && Form4.isNull()
+        && std::none_of(windows.cbegin(), windows.cend(),
+                        [](QWidget* w) { return qobject_cast<QDialog*>(w) != nullptr; });
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(noDialogLeft()); }
+
+    void highScoresBeforeAnyVictory()
+    {
+        Session run;
+        QVERIFY(run.start());
+        const Scores scores = readHighScores(run);
+        QCOMPARE(scores.captions, (QStringList{"None1", "None2", "0", "0"}));
+        QCOMPARE(scores.lefts[2], 151);
+        QCOMPARE(scores.lefts[3], 151);
+    }
+
+    void highScoresAfterVictories()
+    {
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        playWin(run, Side::O, 23);
+        const Scores afterFirst = readHighScores(run);
+        QCOMPARE(afterFirst.captions, (QStringList{"Ann", "None2", "23", "0"}));
+        QCOMPARE(afterFirst.lefts[2], 144);
+        QCOMPARE(afterFirst.lefts[3], 151);
+
+        // Opening it again, New game and a draw change nothing it shows.
+        QCOMPARE(readHighScores(run), afterFirst);
+        run.menu("Novhra1");
+        QCOMPARE(readHighScores(run), afterFirst);
+        run.pressOK();
+        std::vector<int> oCells = drawnCellsOf(Side::O, 50), xCells = drawnCellsOf(Side::X, 50);
+        for (int cell = 1; cell <= 20; ++cell)
+            (drawnBoard[(cell - 1) / 10][(cell - 1) % 10] == 'O' ? oCells : xCells).push_back(cell);
+        for (std::size_t k = 0; k < 50; ++k)
+            run.play({oCells[k], xCells[k]});
+        QCOMPARE(run.modals.messages.last(), "Remíza");
+        QCOMPARE(readHighScores(run), afterFirst);
+    }
+
+    void countPlace_data()
+    {
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<int>("left");
+        QTest::newRow("9") << 9 << 151;
+        QTest::newRow("10") << 10 << 144;
+    }
+
+    void countPlace()
+    {
+        QFETCH(int, marks);
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        playWin(run, Side::X, marks);
+        const Scores scores = readHighScores(run);
+        QCOMPARE(scores.captions[3], QString::number(marks));
+        QTEST(scores.lefts[3], "left");
+    }
+
+    void namesCentredOnTheirLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Ann", "Karel", "<b>x</b>", ""})
+            QTest::newRow(name) << QString::fromUtf8(name);
+        // Names of every width modulo 4, so that both ways of rounding a half are seen.
+        const QFontMetrics metrics(designFont(13, true));
+        const QString text = QStringLiteral("Jiřina Nováková z Liberce");
+        for (int remainder = 0; remainder < 4; ++remainder)
+            for (qsizetype length = 1; length <= text.size(); ++length)
+                if (metrics.size(Qt::TextSingleLine, text.left(length)).width() % 4 == remainder) {
+                    QTest::addRow("width %% 4 == %d", remainder) << text.left(length);
+                    break;
+                }
+    }
+
+    void namesCentredOnTheirLine()
+    {
+        QFETCH(QString, name);
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames(name, "Bob");
+        playWin(run, Side::O, 5);
+        const Scores scores = readHighScores(run);
+        QCOMPARE(scores.captions[0], name); // markup stays text
+        const int width = QFontMetrics(designFont(13, true)).size(Qt::TextSingleLine, name).width();
+        // A half pixel goes to the even neighbour: 25 -> 88, 26 -> 87, 27 -> 86.
+        const int half = width / 2 + (width % 2 == 1 && (width / 2) % 2 == 1 ? 1 : 0);
+        QCOMPARE(scores.lefts[0], 100 - half);
+    }
+
+    void highScoresWindow()
+    {
+        TForm3 dialog(gameState);
+        QCOMPARE(dialog.windowTitle(), "High Scores");
+        QCOMPARE(dialog.size(), QSize(192, 123));
+        QVERIFY(!(dialog.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(dialog.palette().window().color(), QColor(Qt::white));
+        QCOMPARE(dialog.findChild<QWidget*>("Button1")->geometry(), QRect(56, 96, 81, 25));
+        QCOMPARE(dialog.findChild<Label*>("Label1")->caption(), "Počet znaků do výtězství:");
+    }
+
+    void winnerGreetsSpecialNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("greeting");
+        QTest::newRow("Zud") << "Zud" << "Zud - dítě štěstiny ..";
+        QTest::newRow("ZoRIMBak") << "ZoRIMBak" << "ZoRIMBak - dítě štěstiny ..";
+    }
+
+    void winnerGreetsSpecialNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, greeting);
+        Session run;
+        QVERIFY(run.start());
+        int opened = 0;
+        run.modals.onDialog = [&](QDialog* dialog) {
+            ++opened;
+            QCOMPARE(dialog, Form4.data());
+            QCOMPARE(run.modals.messages.last(), "Výtězem je: " + name); // the message came first
+            QCOMPARE(dialog->windowTitle(), "Winner");
+            QCOMPARE(dialog->size(), QSize(369, 313));
+            QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+            QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE((dialog->frameGeometry().center() - dialog->screen()->geometry().center()).manhattanLength() <= 2, true);
+            auto* picture = dialog->findChild<Picture*>("Image1");
+            QCOMPARE(picture->geometry(), QRect(0, 0, 369, 313));
+            QCOMPARE(picture->image().size(), QSize(370, 316));
+            for (int click = 0; click < 3; ++click)
+                ModalCatcher::click(picture);
+            dialog->close();
+        };
+        for (int game = 0; game < 2; ++game) {
+            run.menu("Novhra1");
+            run.enterNames(name, "Bob");
+            playWin(run, Side::O, 5);
+            QVERIFY(run.boardEnabled(false));
+        }
+        QCOMPARE(opened, 2);
+        const QStringList oneGame{"Výtězem je: " + name, greeting, greeting, greeting};
+        QCOMPARE(run.modals.messages.mid(2), oneGame + oneGame); // and no "Remíza"
+        QCOMPARE(run.modals.defects, QStringList{});
+    }
+
+    void noWinnerDialogForOtherNames()
+    {
+        Session run;
+        QVERIFY(run.start());
+        for (const QString& name : {QString("zud"), QString("Zud ")}) {
+            run.menu("Novhra1");
+            run.enterNames(name, "Zud");
+            playWin(run, Side::O, 5);
+        }
+        QCOMPARE(run.modals.dialogs, QStringList{});
+        QCOMPARE(run.modals.messages.mid(2), (QStringList{"Výtězem je: zud", "Výtězem je: Zud "}));
+    }
+
+    void winnerPictureIsTheStoredJpeg()
+    {
+        const QByteArray data = winnerJpeg();
+        QVERIFY(data.startsWith("\xFF\xD8"));
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr errors{};
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), data.size());
+        QCOMPARE(jpeg_read_header(&info, TRUE), JPEG_HEADER_OK);
+        QCOMPARE(int(info.image_width), 370);
+        QCOMPARE(int(info.image_height), 316);
+        QCOMPARE(info.num_components, 3);
+        QCOMPARE(info.jpeg_color_space, JCS_YCbCr);
+        QCOMPARE(info.comp_info[0].h_samp_factor, 2);
+        QCOMPARE(info.comp_info[0].v_samp_factor, 2);
+        for (int c = 1; c < 3; ++c)
+            QVERIFY(info.comp_info[c].h_samp_factor == 1 && info.comp_info[c].v_samp_factor == 1);
+        QVERIFY(info.saw_JFIF_marker);
+        QCOMPARE(int(info.JFIF_major_version), 1);
+        QCOMPARE(int(info.JFIF_minor_version), 1);
+        QCOMPARE(int(info.density_unit), 1); // dots per inch
+        QCOMPARE(int(info.X_density), 72);
+        QCOMPARE(int(info.Y_density), 72);
+        QVERIFY(!info.progressive_mode);
+        QCOMPARE(info.data_precision, 8);
+        jpeg_destroy_decompress(&info);
+
+        QCOMPARE(decodeJpeg(data).size(), QSize(370, 316));
+    }
+
+    void brokenPicturesDecodeToNothing_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray jpeg = winnerJpeg();
+        QTest::newRow("truncated") << jpeg.left(jpeg.size() / 2);
+        QTest::newRow("header only") << jpeg.left(300);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a jpeg") << QByteArray("GIF89a not a picture at all");
+        QByteArray scrambled = jpeg;
+        for (qsizetype i = 200; i < scrambled.size(); i += 97)
+            scrambled[i] = char(scrambled[i] ^ 0x5A);
+        QTest::newRow("scrambled") << scrambled;
+    }
+
+    void brokenPicturesDecodeToNothing()
+    {
+        QFETCH(QByteArray, data);
+        QVERIFY(decodeJpeg(data).isNull());
+    }
+
+    void aboutDialog()
+    {
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        run.play({1, 2, 3});
+        const QStringList board = run.board();
+
+        QList<QStringList> seen;
+        run.modals.onDialog = [&](QDialog* dialog) {
+            QStringList facts{dialog->windowTitle(), QString::number(dialog->width()),
+                              QString::number(dialog->height())};
+            for (auto* label : dialog->findChildren<Label*>())
+                facts << label->objectName() + " " + label->caption();
+            for (const char* name : {"Label4", "Image1", "Button1"}) {
+                const QRect r = dialog->findChild<QWidget*>(name)->geometry();
+                facts << QStringLiteral("%1 at %2,%3").arg(name).arg(r.x()).arg(r.y())
+                      << QStringLiteral("%1 sized %2x%3").arg(name).arg(r.width()).arg(r.height());
+            }
+            facts << "focus " + QApplication::focusWidget()->objectName();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            facts << QStringLiteral("open after Esc %1").arg(dialog->isVisible());
+            seen << facts;
+            ModalCatcher::click(dialog->findChild<QPushButton*>("Button1"));
+        };
+        run.menu("About1");
+        run.menu("About1");
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0], seen[1]);
+        for (const char* fact : {"About ...", "192", "197", "Label4 Trebuzna version 1.3",
+                                 "Label1 Zud Software CZ", "Label4 at 45,72", "Image1 at 78,96",
+                                 "Image1 sized 33x33", "Button1 at 56,160", "Button1 sized 75x25",
+                                 "focus Button1", "open after Esc 1"})
+            QVERIFY2(seen[0].contains(QString::fromUtf8(fact)), fact);
+        QCOMPARE(run.board(), board);
+        run.play({4});
+        QCOMPARE(run.cell(4)->caption(), "X");
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

@@ -1,0 +1,70 @@
+#include "framedpanel.h"
+#include "session.h"
+
+#include <QScreen>
+#include <QtTest>
+
+// The main window as a person sees it: grabbed from a real X server (Xvfb).
+class TestScreenshot : public QObject {
+    Q_OBJECT
+
+    // The screen's pixels of the window's client area, in design pixels.
+    static QImage clientArea(Session& run)
+    {
+        QWidget* client = run.cell(1)->parentWidget();
+        QTest::qWait(200); // let the X server paint
+        const QPoint origin = client->mapToGlobal(QPoint(0, 0));
+        return client->screen()->grabWindow(0, origin.x(), origin.y(), client->width(), client->height()).toImage();
+    }
+
+    // True when some pixel inside the rectangle has exactly this colour.
+    static bool shows(const QImage& image, QRect area, QColor colour)
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.pixel(x, y) == colour.rgb())
+                    return true;
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            QSKIP("needs an X server");
+    }
+
+    void boardAndNameEntry()
+    {
+        Session run;
+        QVERIFY(run.start());
+        const QPalette palette = run.cell(1)->palette();
+        const QRgb light = palette.color(QPalette::Active, QPalette::Light).rgb();
+        const QRgb dark = palette.color(QPalette::Active, QPalette::Dark).rgb();
+
+        QImage shot = clientArea(run);
+        QCOMPARE(shot.size(), QSize(353, 185));
+        // The board's raised bevels, from 8 to 168: light on top and left, dark at the far edges.
+        for (int t = 8; t < 168; t += 16) {
+            QCOMPARE(shot.pixel(t, 8), light);
+            QCOMPARE(shot.pixel(8, t), light);
+            QCOMPARE(shot.pixel(t + 1, 168), dark);
+            QCOMPARE(shot.pixel(168, t + 1), dark);
+        }
+        QCOMPARE(shot.pixel(12, 12), palette.color(QPalette::Active, QPalette::Button).rgb());
+        // The name-entry panel's bevel.
+        QCOMPARE(shot.pixel(194, 30), light);
+        QCOMPARE(shot.pixel(330, 134), dark);
+
+        run.enterNames("Ann", "Bob");
+        run.play({1, 12});
+        shot = clientArea(run);
+        QVERIFY(shows(shot, {9, 9, 15, 15}, QColor(255, 0, 0)));
+        QVERIFY(shows(shot, {25, 25, 15, 15}, QColor(0, 0, 255)));
+        QVERIFY(!shows(shot, {25, 25, 15, 15}, QColor(255, 0, 0)));
+        shot.save(QDir::temp().filePath("trebuzna-screenshot.png"));
+    }
+};
+
+QTEST_MAIN(TestScreenshot)
+#include "tst_screenshot.moc"
