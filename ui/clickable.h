@@ -3,12 +3,13 @@
 #include <QWidget>
 
 // A widget that reports a click: the primary button pressed and released on it.
-// A disabled widget gets no mouse events and so takes no click.
+// A disabled widget gets no mouse events and so takes no click. Screen readers
+// see it as a button whose press action is the same click.
 class Clickable : public QWidget {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    explicit Clickable(QWidget* parent);
 
 signals:
     void clicked();

@@ -84,6 +84,9 @@ TForm1::TForm1()
     Label4 = label("Label4", {288, 128}, QStringLiteral("0"), 13, true, windowText);
     Label12 = label("Label12", {288, 144}, QStringLiteral("0"), 13, true, windowText);
     Label9->show(); // under the name-entry panel until the names are confirmed
+    Label11->setAccessibleDescription(QStringLiteral("Na řadě je"));
+    Label4->setAccessibleDescription(QStringLiteral("Počet znaků O"));
+    Label12->setAccessibleDescription(QStringLiteral("Počet znaků X"));
 
     for (int n = 1; n <= CellCount; ++n) {
         auto* panel = new FramedPanel(QStringLiteral("Panel%1").arg(n), client);
@@ -94,6 +97,7 @@ TForm1::TForm1()
         panel->setEnabled(false);
         connect(panel, &FramedPanel::clicked, this, [this, n] { rules.PlayCell(n); });
         cells[n - 1] = panel;
+        describeCell(n);
     }
 
     Panel101 = new FramedPanel(QStringLiteral("Panel101"), client);
@@ -103,9 +107,12 @@ TForm1::TForm1()
     new Label(Panel101, "Label7", {41, 58}, QStringLiteral("X"), designFont(13, true), blue);
     Edit1 = addEdit(QStringLiteral("Edit1"), {64, 32, 65, 21}, Panel101);
     Edit2 = addEdit(QStringLiteral("Edit2"), {64, 56, 65, 21}, Panel101);
+    Edit1->setAccessibleName(QStringLiteral("Jméno hráče O"));
+    Edit2->setAccessibleName(QStringLiteral("Jméno hráče X"));
     Button1 = new QPushButton(QStringLiteral("OK"), Panel101);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(48, 82, 41, 17);
+    Button1->setAccessibleDescription(QStringLiteral("Potvrdit jména a začít hru"));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 }
 
@@ -215,6 +222,16 @@ std::string TForm1::cellText(int n) const { return cell(n).caption().toStdString
 void TForm1::setCellText(int n, const std::string& text)
 {
     cell(n).setCaption(QString::fromStdString(text));
+    describeCell(n);
+}
+
+void TForm1::describeCell(int n)
+{
+    const QString content = cell(n).caption();
+    cell(n).setAccessibleName(QStringLiteral("Řádek %1, sloupec %2: %3")
+                                  .arg((n - 1) / 10 + 1)
+                                  .arg((n - 1) % 10 + 1)
+                                  .arg(content.isEmpty() ? QStringLiteral("prázdné") : content));
 }
 
 void TForm1::setCellColour(int n, Side side) { cell(n).setCaptionColour(markColour(side)); }

@@ -50,6 +50,8 @@ private:
 
     void createMenu(QMenuBar* menu);
     FramedPanel& cell(int number) const;
+    // Tells screen readers the cell's place and content.
+    void describeCell(int number);
 
     Rules rules{gameState, *this};
     bool activated = false;
