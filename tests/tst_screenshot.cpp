@@ -4,11 +4,12 @@
 #include <QScreen>
 #include <QtTest>
 
-// The main window as a person sees it: grabbed from a real X server (Xvfb).
+// The main window as a person sees it: grabbed from a real X server (Xvfb),
+// at whatever scale the run sets (QT_SCALE_FACTOR).
 class TestScreenshot : public QObject {
     Q_OBJECT
 
-    // The screen's pixels of the window's client area, in design pixels.
+    // The screen's pixels of the window's client area, in device pixels.
     static QImage clientArea(Session& run)
     {
         QWidget* client = run.cell(1)->parentWidget();
@@ -17,15 +18,20 @@ class TestScreenshot : public QObject {
         return client->screen()->grabWindow(0, origin.x(), origin.y(), client->width(), client->height()).toImage();
     }
 
-    // True when some pixel inside the rectangle has exactly this colour.
-    static bool shows(const QImage& image, QRect area, QColor colour)
+    // The pixel at design coordinates: the top-left one of the block that shows it.
+    QRgb at(const QImage& image, int x, int y) const { return image.pixel(x * scale, y * scale); }
+
+    // True when some pixel inside the rectangle, in design coordinates, has exactly this colour.
+    bool shows(const QImage& image, QRect area, QColor colour) const
     {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top() * scale; y < (area.bottom() + 1) * scale; ++y)
+            for (int x = area.left() * scale; x < (area.right() + 1) * scale; ++x)
                 if (image.pixel(x, y) == colour.rgb())
                     return true;
         return false;
     }
+
+    int scale = 1;
 
 private slots:
     void initTestCase()
@@ -41,20 +47,22 @@ private slots:
         const QPalette palette = run.cell(1)->palette();
         const QRgb light = palette.color(QPalette::Active, QPalette::Light).rgb();
         const QRgb dark = palette.color(QPalette::Active, QPalette::Dark).rgb();
+        scale = qRound(run.form.devicePixelRatioF());
+        QCOMPARE(scale, std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR")));
 
         QImage shot = clientArea(run);
-        QCOMPARE(shot.size(), QSize(353, 185));
+        QCOMPARE(shot.size(), QSize(353, 185) * scale);
         // The board's raised bevels, from 8 to 168: light on top and left, dark at the far edges.
         for (int t = 8; t < 168; t += 16) {
-            QCOMPARE(shot.pixel(t, 8), light);
-            QCOMPARE(shot.pixel(8, t), light);
-            QCOMPARE(shot.pixel(t + 1, 168), dark);
-            QCOMPARE(shot.pixel(168, t + 1), dark);
+            QCOMPARE(at(shot, t, 8), light);
+            QCOMPARE(at(shot, 8, t), light);
+            QCOMPARE(at(shot, t + 1, 168), dark);
+            QCOMPARE(at(shot, 168, t + 1), dark);
         }
-        QCOMPARE(shot.pixel(12, 12), palette.color(QPalette::Active, QPalette::Button).rgb());
+        QCOMPARE(at(shot, 12, 12), palette.color(QPalette::Active, QPalette::Button).rgb());
         // The name-entry panel's bevel.
-        QCOMPARE(shot.pixel(194, 30), light);
-        QCOMPARE(shot.pixel(330, 134), dark);
+        QCOMPARE(at(shot, 194, 30), light);
+        QCOMPARE(at(shot, 330, 134), dark);
 
         run.enterNames("Ann", "Bob");
         run.play({1, 12});
@@ -62,7 +70,7 @@ private slots:
         QVERIFY(shows(shot, {9, 9, 15, 15}, QColor(255, 0, 0)));
         QVERIFY(shows(shot, {25, 25, 15, 15}, QColor(0, 0, 255)));
         QVERIFY(!shows(shot, {25, 25, 15, 15}, QColor(255, 0, 0)));
-        shot.save(QDir::temp().filePath("trebuzna-screenshot.png"));
+        shot.save(QDir::temp().filePath(QStringLiteral("trebuzna-screenshot-%1x.png").arg(scale)));
     }
 };
 

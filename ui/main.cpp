@@ -2,11 +2,21 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/trebuzna.xpm")));
+    // The same id as the desktop entry, so that window and menu entry match.
+    QApplication::setDesktopFileName(QStringLiteral("cz.zudsoftware.Trebuzna"));
+    // The pixel art enlarged by whole factors, so that no scale has to blur it.
+    const QImage drawing(QStringLiteral(":/trebuzna.xpm"));
+    QIcon icon;
+    for (int factor : {1, 2, 4, 8})
+        icon.addPixmap(QPixmap::fromImage(drawing.scaled(drawing.size() * factor, Qt::IgnoreAspectRatio,
+                                                         Qt::FastTransformation)));
+    QApplication::setWindowIcon(icon);
     TForm1 mainWindow;
     Form1 = &mainWindow;
     mainWindow.show();
