@@ -12,7 +12,7 @@
 ModalCatcher::ModalCatcher()
 {
     connect(&timer, &QTimer::timeout, this, &ModalCatcher::poll);
-    timer.start(5);
+    timer.start(0); // every turn of the event loop, so that tests wait for no box
 }
 
 void ModalCatcher::click(QWidget* widget)

@@ -41,3 +41,24 @@ inline std::vector<int> winningGame(Side winner, int marks)
     }
     return moves;
 }
+
+// Finds five of `mark` in a row by walking outward from every cell, with rows and
+// columns, independently of the rules' window table. markAt(row, column), both
+// 0..9, gives the character of that cell.
+template <typename MarkAt> bool lineOfFive(MarkAt markAt, char mark)
+{
+    auto holds = [&](int row, int column) {
+        return row >= 0 && row < 10 && column >= 0 && column < 10 && markAt(row, column) == mark;
+    };
+    const int directions[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 10; ++column)
+            for (const auto& d : directions) {
+                int run = 0;
+                while (holds(row + run * d[0], column + run * d[1]))
+                    ++run;
+                if (run >= 5)
+                    return true;
+            }
+    return false;
+}

@@ -54,25 +54,11 @@ struct Game {
     void playWin(Side winner, int marks) { play(winningGame(winner, marks)); }
 };
 
-// Finds five in a row by walking outward from every cell with the mark,
-// with rows and columns, independently of the window table.
+// The independent line finder over the store's cells.
 bool lineOfFive(const BoardStore& board, const std::string& mark)
 {
-    auto at = [&](int row, int column) {
-        return row >= 0 && row < 10 && column >= 0 && column < 10
-            && board.cells[10 * row + column + 1].text == mark;
-    };
-    const int directions[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
-    for (int row = 0; row < 10; ++row)
-        for (int column = 0; column < 10; ++column)
-            for (const auto& d : directions) {
-                int run = 0;
-                while (at(row + run * d[0], column + run * d[1]))
-                    ++run;
-                if (run >= 5)
-                    return true;
-            }
-    return false;
+    return ::lineOfFive([&](int row, int column) { return board.cells[10 * row + column + 1].text[0]; },
+                        mark[0]);
 }
 
 } // namespace

@@ -1,0 +1,163 @@
+#include "framedpanel.h"
+#include "label.h"
+#include "picture.h"
+#include "session.h"
+#include "test_games.h"
+#include "unit3.h"
+#include "unit4.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <random>
+
+// Random events on the real widgets, with the game's invariants checked after each.
+class TestSoak : public QObject {
+    Q_OBJECT
+
+    // What the test itself knows of the run, from what it did and what it was told.
+    struct Model {
+        bool running = false; // names confirmed, game not over
+        bool won = false;     // this game's victory was announced
+        int best[2] = {0, 0}; // O, X
+        QString bestName[2] = {"None1", "None2"};
+    };
+
+    static QString invariantBroken(Session& run, const Model& model)
+    {
+        const QStringList board = run.board();
+        const qsizetype marksO = board.join(QString()).count(u'O');
+        const qsizetype marksX = board.join(QString()).count(u'X');
+        if (run.label("Label4")->caption() != QString::number(marksO))
+            return "O's count " + run.label("Label4")->caption() + " for " + QString::number(marksO) + " marks";
+        if (run.label("Label12")->caption() != QString::number(marksX))
+            return "X's count " + run.label("Label12")->caption() + " for " + QString::number(marksX) + " marks";
+        if (marksO != marksX && marksO != marksX + 1)
+            return QStringLiteral("marks O %1, X %2").arg(marksO).arg(marksX);
+        if (run.label("Label11")->caption() != (marksO == marksX ? "O" : "X"))
+            return "turn shows " + run.label("Label11")->caption();
+        if (!run.boardEnabled(model.running) || (!model.running && !run.boardEnabled(false)))
+            return QStringLiteral("board open while running is %1").arg(model.running);
+        auto markAt = [&](int row, int column) { return board[row][column].toLatin1(); };
+        if (!model.won && (lineOfFive(markAt, 'O') || lineOfFive(markAt, 'X')))
+            return QStringLiteral("five in a row without a victory");
+        const GameState& state = gameState;
+        if (state.BestO != model.best[0] || state.BestX != model.best[1]
+            || QString::fromStdString(state.BestNameO) != model.bestName[0]
+            || QString::fromStdString(state.BestNameX) != model.bestName[1])
+            return QStringLiteral("best results %1 %2, %3 %4")
+                .arg(state.BestO).arg(QString::fromStdString(state.BestNameO))
+                .arg(state.BestX).arg(QString::fromStdString(state.BestNameX));
+        return {};
+    }
+
+    enum class Event { Click, Names, NewGame, HighScores, About };
+
+    // Mostly clicks on any cell; names whenever they are asked for; New game
+    // rarely in the middle of a game, so that most games reach their end.
+    template <typename Below> static Event nextEvent(Below& below, bool naming, bool running)
+    {
+        const int kind = below(100);
+        if (naming && kind < 40)
+            return Event::Names;
+        if (kind < 94)
+            return Event::Click;
+        if (kind < 97)
+            return running && below(20) != 0 ? Event::Click : Event::NewGame;
+        return kind < 99 ? Event::HighScores : Event::About;
+    }
+
+private slots:
+    void randomEvents()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
+            ? quint32(qEnvironmentVariableIntValue("SOAK_SEED")) : 20261215u;
+        const int events = qEnvironmentVariableIsSet("SOAK_EVENTS")
+            ? qEnvironmentVariableIntValue("SOAK_EVENTS") : 100000;
+        std::mt19937 random(seed);
+        auto below = [&](int n) { return int(random() % unsigned(n)); };
+        const QStringList names{"Ann", "Bob", "Zud", "ZoRIMBak", "zud", "", "<b>x</b>", "Tom & Jerry", "bráška"};
+
+        Session run;
+        QVERIFY(run.start());
+        Model model;
+        QStringList problems; // found inside dialogs
+        int dialogs = 0;
+        run.modals.onDialog = [&](QDialog* dialog) {
+            ++dialogs;
+            if (qobject_cast<TForm4*>(dialog)) {
+                for (int clicks = below(3); clicks > 0; --clicks)
+                    ModalCatcher::click(dialog->findChild<Picture*>("Image1"));
+                dialog->close();
+                return;
+            }
+            if (qobject_cast<TForm3*>(dialog)) {
+                for (int side = 0; side < 2; ++side) {
+                    const char* name = side == 0 ? "Label6" : "Label7";
+                    const char* count = side == 0 ? "Label8" : "Label9";
+                    if (dialog->findChild<Label*>(name)->caption() != model.bestName[side]
+                        || dialog->findChild<Label*>(count)->caption() != QString::number(model.best[side]))
+                        problems << "High Scores differ from the record";
+                }
+            }
+            ModalCatcher::click(dialog->findChild<QPushButton*>("Button1"));
+        };
+
+        for (int event = 1; event <= events; ++event) {
+            const qsizetype messagesBefore = run.modals.messages.size();
+            switch (nextEvent(below, run.widget("Panel101")->isVisible(), model.running)) {
+            case Event::Click: {
+                const QString before = run.board().join(QString());
+                run.play({1 + below(100)});
+                const QString after = run.board().join(QString());
+                for (qsizetype i = 0; i < 100; ++i)
+                    if (before[i] != u'.' && before[i] != after[i])
+                        QFAIL(qPrintable(QStringLiteral("seed %1, event %2: a mark was lost").arg(seed).arg(event)));
+                break;
+            }
+            case Event::Names:
+                run.enterNames(names[below(names.size())], names[below(names.size())]);
+                model.running = true;
+                break;
+            case Event::NewGame:
+                run.menu("Novhra1");
+                model.running = false;
+                model.won = false;
+                break;
+            case Event::HighScores:
+                run.menu("Highscores1");
+                break;
+            case Event::About:
+                run.menu("About1");
+                break;
+            }
+
+            for (qsizetype m = messagesBefore; m < run.modals.messages.size(); ++m) {
+                const QString& message = run.modals.messages[m];
+                if (message == "Remíza") {
+                    model.running = false;
+                } else if (message.startsWith("Výtězem je: ")) {
+                    const QString board = run.board().join(QString());
+                    const int side = board.count(u'O') > board.count(u'X') ? 0 : 1;
+                    const int count = int(board.count(side == 0 ? u'O' : u'X'));
+                    if (model.best[side] == 0 || count < model.best[side]) {
+                        model.best[side] = count;
+                        model.bestName[side] = message.mid(12);
+                    }
+                    model.running = false;
+                    model.won = true;
+                }
+            }
+            const QString broken = invariantBroken(run, model);
+            if (!broken.isEmpty() || !problems.isEmpty() || !run.modals.defects.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 %4 %5")
+                                     .arg(seed).arg(event).arg(broken, problems.join(", "),
+                                                               run.modals.defects.join(", "))));
+        }
+        qInfo("%d events, %lld messages, %d dialogs", events, qsizetype(run.modals.messages.size()), dialogs);
+        QVERIFY(model.best[0] >= 5 && model.best[1] >= 5); // both sides have won
+    }
+};
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
