@@ -25,6 +25,7 @@ void ModalCatcher::poll()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || seen.contains(modal) || !modal->isVisible())
         return;
+    seen.removeIf([](const QPointer<QWidget>& closed) { return closed.isNull(); });
     seen.append(modal);
     // Handled from a timer of its own, so that boxes it opens are caught in turn.
     QTimer::singleShot(0, this, [this, modal = QPointer<QWidget>(modal)] {

@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(dialog.size(), QSize(192, 123));
         QVERIFY(!(dialog.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(dialog.palette().window().color(), QColor(Qt::white));
+        QCOMPARE(dialog.grab().toImage().pixelColor(2, 90), QColor(Qt::white));
         QCOMPARE(dialog.findChild<QWidget*>("Button1")->geometry(), QRect(56, 96, 81, 25));
         QCOMPARE(dialog.findChild<Label*>("Label1")->caption(), "Počet znaků do výtězství:");
     }

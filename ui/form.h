@@ -11,7 +11,16 @@ public:
     // borderIcons: the caption-bar controls beside the title, e.g. a close button.
     Form(const QString& caption, QSize clientSize, Qt::WindowFlags borderIcons);
 
+    // Paints the client area in this colour instead of the button face. Painted,
+    // not set in the palette: a palette of its own would give every new dialog's
+    // buttons new entries in the style's pixmap cache.
+    void setBackground(const QColor& colour);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    QColor background;
 };

@@ -26,9 +26,7 @@ TForm2::TForm2() : Form(QStringLiteral("About ..."), {192, 197}, {})
 {
     setFixedSize(192, 197);
     setFont(designFont(11));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setBackground(Qt::white);
 
     const QColor black = Qt::black;
     addCentredLine(this, "Label1", 10, QStringLiteral("Zud Software CZ"), designFont(13, true), black);

@@ -25,9 +25,7 @@ TForm3::TForm3(const GameState& state)
     : Form(QStringLiteral("High Scores"), {192, 123}, {}), state(state)
 {
     setFont(designFont(13));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setBackground(Qt::white);
 
     const QColor red = markColour(Side::O), blue = markColour(Side::X);
     const QColor windowText = palette().windowText().color();

@@ -1,0 +1,64 @@
+#include "label.h"
+#include "session.h"
+#include "test_games.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+// Names of every odd kind, played to a victory: shown as typed, and nothing breaks.
+class TestOddNames : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shownAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks only") << QString("   ");
+        QTest::newRow("32,767 characters") << QString(32767, u'W');
+        QTest::newRow("1,000 ampersands") << QString(1000, u'&');
+        QTest::newRow("markup") << QString("<img src=\"file:///etc/passwd\"><a href=\"x\">y</a><b>z</b>");
+        QTest::newRow("right to left") << QString::fromUtf8("שלום עליכם مرحبا");
+        QTest::newRow("combining accents") << QString::fromUtf8("Zu\u0308d a\u0301\u0327\u0308");
+        QTest::newRow("emoji") << QString::fromUtf8("😀🎉👨‍👩‍👧");
+        QTest::newRow("control characters") << QString::fromUtf8("a\tb\u0001c\u007f\u200Bd\u202Ee");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x";
+    }
+
+    void shownAsTyped()
+    {
+        QFETCH(QString, name);
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames(name, "Bob");
+        // What the entry holds after typing: the name as typed, or as the entry keeps it.
+        const QString typed = run.widget<QLineEdit>("Edit1")->text();
+        QCOMPARE(run.label("Label8")->caption(), "O=" + typed);
+
+        const std::vector<int> moves = winningGame(Side::O, 5);
+        for (std::size_t k = 0; k + 1 < moves.size(); ++k)
+            run.play({moves[k]});
+        QElapsedTimer clock;
+        clock.start();
+        run.play({moves.back()});
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        // Texts pass the rules as UTF-8: a lone surrogate becomes the replacement character.
+        const QString asKept = QString::fromStdString(typed.toStdString());
+        QCOMPARE(run.modals.messages.last(), "Výtězem je: " + asKept);
+
+        QString highScore;
+        run.modals.onDialog = [&](QDialog* dialog) {
+            highScore = dialog->findChild<Label*>("Label6")->caption();
+            ModalCatcher::click(dialog->findChild<QPushButton*>("Button1"));
+        };
+        run.menu("Highscores1");
+        QCOMPARE(highScore, asKept);
+        QCOMPARE(run.modals.defects, QStringList{});
+    }
+};
+
+QTEST_MAIN(TestOddNames)
+#include "tst_oddnames.moc"
