@@ -1,0 +1,40 @@
+#include "picture.h"
+#include "session.h"
+#include "test_games.h"
+
+#include <QDialog>
+#include <QtTest>
+
+// One full run of the program: start-up, a game won by a special name with its
+// Winner picture, every dialog, New game and Close. Run under strace by
+// nothing_written.sh, which checks that the run wrote no file.
+class TestFullRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullRun()
+    {
+        Session run;
+        QVERIFY(run.start());
+        run.modals.onDialog = [](QDialog* dialog) {
+            if (auto* picture = dialog->findChild<Picture*>("Image1"); picture && dialog->windowTitle() == "Winner")
+                ModalCatcher::click(picture);
+            if (auto* ok = dialog->findChild<QWidget*>("Button1"))
+                ModalCatcher::click(ok);
+            else
+                dialog->close();
+        };
+        run.enterNames("Zud", "Bob");
+        for (int cell : winningGame(Side::O, 6))
+            run.play({cell});
+        run.menu("Highscores1");
+        run.menu("About1");
+        run.menu("Novhra1");
+        run.menu("Zavt1");
+        QCOMPARE(run.modals.messages.mid(2), (QStringList{"Výtězem je: Zud", "Zud - dítě štěstiny .."}));
+        QVERIFY(!run.form.isVisible());
+    }
+};
+
+QTEST_MAIN(TestFullRun)
+#include "tst_fullrun.moc"
