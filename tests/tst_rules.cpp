@@ -167,9 +167,9 @@ private slots:
         for (Side side : {Side::O, Side::X}) {
             Game game;
             for (int cell : marks)
-                game.board.cells[cell].text = markOf(side);
+                game.board.cells[cell].text = std::string(markOf(side));
             for (int cell : opponent)
-                game.board.cells[cell].text = markOf(opponentOf(side));
+                game.board.cells[cell].text = std::string(markOf(opponentOf(side)));
             game.rules.CheckWinO();
             game.rules.CheckWinX();
             const std::string name = side == Side::O ? "Ann" : "Bob";

@@ -1,0 +1,46 @@
+#include "framedpanel.h"
+#include "session.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <algorithm>
+
+// One move through the real widgets: from the mouse event on a cell to the
+// mark, the turn and the count shown. Games are replayed on a pattern that
+// never makes five, so every click is a move; New game and OK are not timed.
+class BenchMove : public QObject {
+    Q_OBJECT
+
+private slots:
+    void moveThroughTheWidgets()
+    {
+        Session run;
+        QVERIFY(run.start());
+        std::vector<int> oCells, xCells;
+        for (int cell = 1; cell <= 100; ++cell) {
+            const int row = (cell - 1) / 10, column = (cell - 1) % 10;
+            ((column + 2 * row) / 2 % 2 == 0 ? oCells : xCells).push_back(cell);
+        }
+        std::vector<qint64> nanoseconds;
+        QElapsedTimer clock;
+        for (int game = 0; game < 50; ++game) {
+            run.menu("Novhra1");
+            run.enterNames("Ann", "Bob");
+            for (std::size_t k = 0; k < 49; ++k) // the last two would end the game in a draw
+                for (int cell : {oCells[k], xCells[k]}) {
+                    clock.start();
+                    ModalCatcher::click(run.cell(cell));
+                    nanoseconds.push_back(clock.nsecsElapsed());
+                }
+        }
+        QCOMPARE(run.modals.messages.size(), 2); // no game ended: every click was a move
+        std::sort(nanoseconds.begin(), nanoseconds.end());
+        qInfo("MOVE median %.1f us, 90th percentile %.1f us over %zu moves",
+              nanoseconds[nanoseconds.size() / 2] / 1000.0,
+              nanoseconds[nanoseconds.size() * 9 / 10] / 1000.0, nanoseconds.size());
+    }
+};
+
+QTEST_MAIN(BenchMove)
+#include "bench_move.moc"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and prints their figures as a table.
+# With the folder of the team's start-up benchmark (startup.sh, callgrind.sh) as
+# the argument, also measures start-up, CPU and memory against a bare Qt window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+startup_tools=${1:-}
+
+scripts/ensure-packages.sh cmake g++ make qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 \
+    xvfb xauth valgrind libx11-dev dbus-daemon
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build build/bench -j"$(nproc)" > /dev/null
+
+# QBENCHMARK prints milliseconds per iteration; the table shows microseconds.
+rules=$(build/bench/bench/bench_rules)
+per_call() {
+    echo "$rules" | grep -A1 "$1" | awk '/msecs per iteration/ { printf "%.3f", $1 * 1000 }'
+}
+move=$(QT_QPA_PLATFORM=offscreen build/bench/bench/bench_move | sed -n 's/.*MOVE median \([0-9.]*\) us.*/\1/p')
+
+echo "| what | measured | target |"
+echo "|---|---|---|"
+echo "| five-in-a-row test, full board without a line | $(per_call fiveInARow) µs | ≤ 1 µs |"
+echo "| draw test, full board | $(per_call checkDraw) µs | ≤ 1 µs |"
+echo "| one move through the widgets (offscreen), median | $move µs | ≤ 100 µs |"
+
+if [ -n "$startup_tools" ]; then
+    echo
+    "$startup_tools/startup.sh" --title='Zud Software CZ  Trebuzna ver. 1.3' build/bench/ui/trebuzna
+    echo
+    "$startup_tools/callgrind.sh" build/bench/ui/trebuzna
+fi
