@@ -4,10 +4,21 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/ensure-packages.sh cmake g++ make qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 \
-    xvfb xauth desktop-file-utils appstream
+    xvfb xauth desktop-file-utils appstream strace
 
 # Optimised, with assertions kept on, and every warning an error.
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/test -j"$(nproc)"
 ctest --test-dir build/test --output-on-failure
+
+# The whole suite again with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer;
+# any report fails the run.
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The build runs the icon tool, whose exit is not what these checks are about.
+ASAN_OPTIONS=detect_leaks=0 cmake --build build/sanitize -j"$(nproc)"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/sanitize --output-on-failure

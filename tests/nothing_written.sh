@@ -2,6 +2,7 @@
 # Runs a program under Xvfb and strace with HOME and every XDG folder empty, and
 # fails if it created anything there or opened any file for writing outside
 # /dev and /proc. Usage: nothing_written.sh PROGRAM [ARGUMENTS...]
+# (LeakSanitizer cannot work under strace, so a sanitized build runs without it here.)
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -11,6 +12,7 @@ status=0
 env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
     XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" XDG_CACHE_HOME="$work/cache" \
     XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+    ASAN_OPTIONS=detect_leaks=0 \
     xvfb-run -a -s "-screen 0 1024x768x24" \
     strace -f -qq -e trace=%file -o "$work/trace" "$@" || status=$?
 [ "$status" -eq 0 ] || { echo "the program failed ($status)"; exit 1; }
