@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/ensure-packages.sh cmake g++ make qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 \
+scripts/ensure-packages.sh cmake g++ make qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev fonts-liberation2 \
     xvfb xauth desktop-file-utils appstream strace
 
 # Optimised, with assertions kept on, and every warning an error.

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 startup_tools=${1:-}
 
-scripts/ensure-packages.sh cmake g++ make qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 \
+scripts/ensure-packages.sh cmake g++ make qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev fonts-liberation2 \
     xvfb xauth valgrind libx11-dev dbus-daemon
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build/bench -j"$(nproc)" > /dev/null

@@ -2,20 +2,39 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
 #include <cmath>
+#include <fontconfig/fontconfig.h>
+
+namespace {
+
+// True when a font of this family is installed. Asked of fontconfig itself: Qt,
+// asked for a missing family, first gathers every other name of every font,
+// which would cost a third of the start-up.
+bool fontInstalled(const char* family)
+{
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
+    FcObjectSet* properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+} // namespace
 
 QColor markColour(Side side) { return side == Side::O ? QColor(255, 0, 0) : QColor(0, 0, 255); }
 
 QFont designFont(int pixelHeight, bool bold)
 {
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-        ? QStringLiteral("MS Sans Serif")
-        : QStringLiteral("Liberation Sans");
+    static const QString family = fontInstalled("MS Sans Serif") ? QStringLiteral("MS Sans Serif")
+                                                                 : QStringLiteral("Liberation Sans");
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
