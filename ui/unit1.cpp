@@ -53,7 +53,6 @@ TForm1::TForm1()
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFont(designFont(11));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -88,12 +87,13 @@ TForm1::TForm1()
     Label4->setAccessibleDescription(QStringLiteral("Počet znaků O"));
     Label12->setAccessibleDescription(QStringLiteral("Počet znaků X"));
 
+    const QFont cellFont = designFont(11, true);
     for (int n = 1; n <= CellCount; ++n) {
         auto* panel = new FramedPanel(QStringLiteral("Panel%1").arg(n), client);
         const int row = (n - 1) / 10, column = (n - 1) % 10;
         panel->setGeometry(boardOrigin + cellPitch * column, boardOrigin + cellPitch * row,
                            cellSize, cellSize);
-        panel->setFont(designFont(11, true));
+        panel->setFont(cellFont);
         panel->setEnabled(false);
         connect(panel, &FramedPanel::clicked, this, [this, n] { rules.PlayCell(n); });
         cells[n - 1] = panel;
