@@ -29,7 +29,7 @@ void fillWithoutLine(QuietBoard& board)
 {
     for (int cell = 1; cell <= BoardView::CellCount; ++cell) {
         const int row = (cell - 1) / 10, column = (cell - 1) % 10;
-        board.texts[cell] = (column + 2 * row) / 2 % 2 == 0 ? "O" : "X";
+        board.texts[cell] = std::string(1, (column + 2 * row) / 2 % 2 == 0 ? 'O' : 'X');
     }
 }
 

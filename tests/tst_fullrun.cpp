@@ -1,3 +1,4 @@
+#include "application.h"
 #include "picture.h"
 #include "session.h"
 #include "test_games.h"
@@ -5,15 +6,16 @@
 #include <QDialog>
 #include <QtTest>
 
-// One full run of the program: start-up, a game won by a special name with its
-// Winner picture, every dialog, New game and Close. Run under strace by
-// nothing_written.sh, which checks that the run wrote no file.
+// One full run of the program, set up as its entry does: start-up, a game won by
+// a special name with its Winner picture, every dialog, New game and Close. Run
+// under strace by nothing_written.sh, which checks that the run wrote no file.
 class TestFullRun : public QObject {
     Q_OBJECT
 
 private slots:
     void fullRun()
     {
+        announceToDesktop();
         Session run;
         QVERIFY(run.start());
         run.modals.onDialog = [](QDialog* dialog) {
