@@ -3,6 +3,7 @@
 #include "test_games.h"
 
 #include <QDialog>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@ private slots:
         QTest::newRow("empty") << QString();
         QTest::newRow("blanks only") << QString("   ");
         QTest::newRow("32,767 characters") << QString(32767, u'W');
+        QTest::newRow("100,000 characters, past Qt's usual limit") << QString(100000, u'm');
         QTest::newRow("1,000 ampersands") << QString(1000, u'&');
         QTest::newRow("markup") << QString("<img src=\"file:///etc/passwd\"><a href=\"x\">y</a><b>z</b>");
         QTest::newRow("right to left") << QString::fromUtf8("שלום עליכם مرحبا");
@@ -33,9 +35,15 @@ private slots:
         QFETCH(QString, name);
         Session run;
         QVERIFY(run.start());
-        run.enterNames(name, "Bob");
-        // What the entry holds after typing: the name as typed, or as the entry keeps it.
-        const QString typed = run.widget<QLineEdit>("Edit1")->text();
+        // Pasted into O's entry, as such names arrive: typing refuses some of them.
+        QGuiApplication::clipboard()->setText(name);
+        auto* entry = run.widget<QLineEdit>("Edit1");
+        ModalCatcher::click(entry);
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, run.widget("Edit2"), Qt::Key_unknown, "Bob", Qt::NoModifier);
+        run.pressOK();
+        const QString typed = entry->text();
+        QCOMPARE(typed, name);
         QCOMPARE(run.label("Label8")->caption(), "O=" + typed);
 
         const std::vector<int> moves = winningGame(Side::O, 5);
@@ -46,7 +54,7 @@ private slots:
         run.play({moves.back()});
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         // Texts pass the rules as UTF-8: a lone surrogate becomes the replacement character.
-        const QString asKept = QString::fromStdString(typed.toStdString());
+        const QString asKept = QString(typed).replace(QChar(0xD800), QChar::ReplacementCharacter);
         QCOMPARE(run.modals.messages.last(), "Výtězem je: " + asKept);
 
         QString highScore;

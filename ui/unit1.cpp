@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 GameState gameState;
 QPointer<TForm1> Form1;
 
@@ -36,11 +38,26 @@ QString playerLine(Side side, const QString& name)
     return QString::fromLatin1(markOf(side)) + u'=' + greeting + name;
 }
 
+// UTF-8 for the rules, which keep names as std::string; a lone surrogate (which
+// UTF-8 cannot hold) becomes the replacement character.
+std::string toUtf8(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text.toStdString();
+}
+
+// A name entry without a length limit (Qt's own default is 32,767 characters).
 QLineEdit* addEdit(const QString& name, QRect geometry, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(geometry);
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 
@@ -173,11 +190,12 @@ void TForm1::FormActivate()
 
 void TForm1::Button1Click()
 {
-    gameState.NameX = Edit2->text().toStdString();
-    gameState.NameO = Edit1->text().toStdString();
+    const QString nameX = Edit2->text(), nameO = Edit1->text();
+    gameState.NameX = toUtf8(nameX);
+    gameState.NameO = toUtf8(nameO);
     Panel101->hide();
-    Label8->setCaption(playerLine(Side::O, QString::fromStdString(gameState.NameO)));
-    Label9->setCaption(playerLine(Side::X, QString::fromStdString(gameState.NameX)));
+    Label8->setCaption(playerLine(Side::O, nameO));
+    Label9->setCaption(playerLine(Side::X, nameX));
     Label8->show();
     Label9->show();
     Label8->setLeft(leftToCentre(playerLineCentre, Label8->width()));
@@ -251,7 +269,7 @@ void TForm1::showCount(Side side, int count)
 
 std::string TForm1::nameEntry(Side side) const
 {
-    return (side == Side::O ? Edit1 : Edit2)->text().toStdString();
+    return toUtf8((side == Side::O ? Edit1 : Edit2)->text());
 }
 
 void TForm1::showMessage(const std::string& text) { ::showMessage(QString::fromStdString(text)); }
