@@ -44,7 +44,8 @@ private slots:
         QuietBoard board;
         fillWithoutLine(board);
         bool found = false;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             found |= holdsFiveInARow(board, Side::O);
         }
         QVERIFY(!found);
@@ -56,7 +57,8 @@ private slots:
         fillWithoutLine(board);
         GameState state;
         Rules rules(state, board);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             rules.CheckDraw();
         }
     }

@@ -2,22 +2,25 @@
 
 namespace {
 
-constexpr int cellAt(int row, int column) { return 10 * row + column + 1; }
+constexpr int cellAt(int row, int column)
+{
+    return 10 * row + column + 1;
+}
 
 constexpr std::array<Window, 192> makeWindows()
 {
     std::array<Window, 192> windows{};
     std::size_t next = 0;
-    for (int row = 0; row <= 9; ++row)          // horizontal
+    for (int row = 0; row <= 9; ++row) // horizontal
         for (int column = 0; column <= 5; ++column)
             windows[next++] = {cellAt(row, column), 1};
     for (int column = 0; column <= 9; ++column) // vertical
         for (int row = 0; row <= 5; ++row)
             windows[next++] = {cellAt(row, column), 10};
-    for (int row = 0; row <= 5; ++row)          // diagonal down and right
+    for (int row = 0; row <= 5; ++row) // diagonal down and right
         for (int column = 0; column <= 5; ++column)
             windows[next++] = {cellAt(row, column), 11};
-    for (int row = 0; row <= 5; ++row)          // diagonal down and left
+    for (int row = 0; row <= 5; ++row) // diagonal down and left
         for (int column = 4; column <= 9; ++column)
             windows[next++] = {cellAt(row, column), 9};
     return windows;

@@ -51,9 +51,15 @@ void Rules::CheckWinX()
         AnnounceWinnerX();
 }
 
-void Rules::AnnounceWinnerO() { announceWinner(Side::O); }
+void Rules::AnnounceWinnerO()
+{
+    announceWinner(Side::O);
+}
 
-void Rules::AnnounceWinnerX() { announceWinner(Side::X); }
+void Rules::AnnounceWinnerX()
+{
+    announceWinner(Side::X);
+}
 
 void Rules::announceWinner(Side side)
 {
@@ -82,9 +88,15 @@ void Rules::CheckDraw()
     DisableBoard();
 }
 
-std::int32_t& Rules::marksOf(Side side) { return side == Side::O ? state.MarksO : state.MarksX; }
+std::int32_t& Rules::marksOf(Side side)
+{
+    return side == Side::O ? state.MarksO : state.MarksX;
+}
 
-std::int32_t& Rules::bestOf(Side side) { return side == Side::O ? state.BestO : state.BestX; }
+std::int32_t& Rules::bestOf(Side side)
+{
+    return side == Side::O ? state.BestO : state.BestX;
+}
 
 std::string& Rules::bestNameOf(Side side)
 {

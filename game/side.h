@@ -6,6 +6,12 @@
 enum class Side { O, X };
 
 // The one-character cell text of a side's mark.
-constexpr std::string_view markOf(Side side) { return side == Side::O ? "O" : "X"; }
+constexpr std::string_view markOf(Side side)
+{
+    return side == Side::O ? "O" : "X";
+}
 
-constexpr Side opponentOf(Side side) { return side == Side::O ? Side::X : Side::O; }
+constexpr Side opponentOf(Side side)
+{
+    return side == Side::O ? Side::X : Side::O;
+}

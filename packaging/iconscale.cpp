@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     const int factor = QByteArray(argv[3]).toInt();
     if (input.isNull() || factor < 1)
         return 1;
-    const QImage output = input.scaled(input.size() * factor, Qt::IgnoreAspectRatio,
-                                       Qt::FastTransformation);
+    const QImage output =
+        input.scaled(input.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return output.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
 }

@@ -47,7 +47,8 @@ void ModalCatcher::handle(QWidget* modal)
             defects.append(text + ": has an icon");
         if (box->buttons().size() != 1 || box->button(QMessageBox::Ok) == nullptr)
             defects.append(text + ": buttons other than one OK");
-        if ((box->frameGeometry().center() - box->screen()->geometry().center()).manhattanLength() > 2)
+        if ((box->frameGeometry().center() - box->screen()->geometry().center()).manhattanLength()
+            > 2)
             defects.append(text + ": not centred on the screen");
         click(box->button(QMessageBox::Ok));
         return;

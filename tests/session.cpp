@@ -19,7 +19,10 @@ FramedPanel* Session::cell(int number)
     return form.findChild<FramedPanel*>(QStringLiteral("Panel%1").arg(number));
 }
 
-Label* Session::label(const char* name) { return widget<Label>(name); }
+Label* Session::label(const char* name)
+{
+    return widget<Label>(name);
+}
 
 void Session::enterNames(const QString& nameO, const QString& nameX)
 {
@@ -31,7 +34,10 @@ void Session::enterNames(const QString& nameO, const QString& nameX)
     pressOK();
 }
 
-void Session::pressOK() { ModalCatcher::click(widget("Button1")); }
+void Session::pressOK()
+{
+    ModalCatcher::click(widget("Button1"));
+}
 
 void Session::play(std::initializer_list<int> cells)
 {
@@ -45,7 +51,8 @@ void Session::menu(const char* command)
     auto* action = form.findChild<QAction*>(QLatin1String(command));
     if (!bar->actions().contains(action)) {
         auto* file = form.findChild<QMenu*>(QStringLiteral("Soubor1"));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(file->menuAction()).center());
         if (!QTest::qWaitFor([file] { return file->isVisible(); }))
             qFatal("the menu did not open");
         QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(action).center());

@@ -29,8 +29,8 @@ inline std::vector<int> winningGame(Side winner, int marks)
     std::vector<int> winnerCells = drawnCellsOf(winner, marks - 5);
     for (int cell = 1; cell <= 5; ++cell)
         winnerCells.push_back(cell);
-    const std::vector<int> loserCells
-        = drawnCellsOf(opponentOf(winner), winner == Side::O ? marks - 1 : marks);
+    const std::vector<int> loserCells =
+        drawnCellsOf(opponentOf(winner), winner == Side::O ? marks - 1 : marks);
     const auto& first = winner == Side::O ? winnerCells : loserCells;
     const auto& second = winner == Side::O ? loserCells : winnerCells;
     std::vector<int> moves;

@@ -53,8 +53,10 @@ private slots:
         QCOMPARE(of(form.findChild<QWidget*>("Edit1"))->text(QAccessible::Name), "Jméno hráče O");
         QCOMPARE(of(form.findChild<QWidget*>("Edit2"))->text(QAccessible::Name), "Jméno hráče X");
         QCOMPARE(of(form.findChild<QWidget*>("Button1"))->text(QAccessible::Name), "OK");
-        QCOMPARE(of(form.findChild<QWidget*>("Label5"))->text(QAccessible::Name), "Zadejte svá jména:");
-        QCOMPARE(of(form.findChild<QWidget*>("Label4"))->text(QAccessible::Description), "Počet znaků O");
+        QCOMPARE(of(form.findChild<QWidget*>("Label5"))->text(QAccessible::Name),
+                 "Zadejte svá jména:");
+        QCOMPARE(of(form.findChild<QWidget*>("Label4"))->text(QAccessible::Description),
+                 "Počet znaků O");
     }
 
     void aWholeGameThroughPressActions()

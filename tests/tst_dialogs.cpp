@@ -59,8 +59,8 @@ bool noDialogLeft()
 {
     const auto windows = QApplication::topLevelWidgets();
     return Form2.isNull() && Form3.isNull() && Form4.isNull()
-        && std::none_of(windows.cbegin(), windows.cend(),
-                        [](QWidget* w) { return qobject_cast<QDialog*>(w) != nullptr; });
+           && std::none_of(windows.cbegin(), windows.cend(),
+                           [](QWidget* w) { return qobject_cast<QDialog*>(w) != nullptr; });
 }
 
 } // namespace
@@ -162,8 +162,9 @@ private slots:
         TForm3 dialog(gameState);
         QCOMPARE(dialog.windowTitle(), "High Scores");
         QCOMPARE(dialog.size(), QSize(192, 123));
-        QVERIFY(!(dialog.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!(dialog.windowFlags()
+                  & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                     | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(dialog.grab().toImage().pixelColor(2, 90), QColor(Qt::white));
         QCOMPARE(dialog.findChild<QWidget*>("Button1")->geometry(), QRect(56, 96, 81, 25));
         QCOMPARE(dialog.findChild<Label*>("Label1")->caption(), "Počet znaků do výtězství:");
@@ -173,8 +174,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("greeting");
-        QTest::newRow("Zud") << "Zud" << "Zud - dítě štěstiny ..";
-        QTest::newRow("ZoRIMBak") << "ZoRIMBak" << "ZoRIMBak - dítě štěstiny ..";
+        QTest::newRow("Zud") << "Zud"
+                             << "Zud - dítě štěstiny ..";
+        QTest::newRow("ZoRIMBak") << "ZoRIMBak"
+                                  << "ZoRIMBak - dítě štěstiny ..";
     }
 
     void winnerGreetsSpecialNames()
@@ -191,8 +194,12 @@ private slots:
             QCOMPARE(dialog->windowTitle(), "Winner");
             QCOMPARE(dialog->size(), QSize(369, 313));
             QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
-            QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-            QCOMPARE((dialog->frameGeometry().center() - dialog->screen()->geometry().center()).manhattanLength() <= 2, true);
+            QVERIFY(!(dialog->windowFlags()
+                      & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE((dialog->frameGeometry().center() - dialog->screen()->geometry().center())
+                             .manhattanLength()
+                         <= 2,
+                     true);
             auto* picture = dialog->findChild<Picture*>("Image1");
             QCOMPARE(picture->geometry(), QRect(0, 0, 369, 313));
             QCOMPARE(picture->image().size(), QSize(370, 316));
@@ -305,10 +312,10 @@ private slots:
         run.menu("About1");
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0], seen[1]);
-        for (const char* fact : {"About ...", "192", "197", "Label4 Trebuzna version 1.3",
-                                 "Label1 Zud Software CZ", "Label4 at 45,72", "Image1 at 78,96",
-                                 "Image1 sized 33x33", "Button1 at 56,160", "Button1 sized 75x25",
-                                 "focus Button1", "open after Esc 1"})
+        for (const char* fact :
+             {"About ...", "192", "197", "Label4 Trebuzna version 1.3", "Label1 Zud Software CZ",
+              "Label4 at 45,72", "Image1 at 78,96", "Image1 sized 33x33", "Button1 at 56,160",
+              "Button1 sized 75x25", "focus Button1", "open after Esc 1"})
             QVERIFY2(seen[0].contains(QString::fromUtf8(fact)), fact);
         QCOMPARE(run.board(), board);
         run.play({4});

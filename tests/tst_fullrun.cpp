@@ -19,7 +19,8 @@ private slots:
         Session run;
         QVERIFY(run.start());
         run.modals.onDialog = [](QDialog* dialog) {
-            if (auto* picture = dialog->findChild<Picture*>("Image1"); picture && dialog->windowTitle() == "Winner")
+            if (auto* picture = dialog->findChild<Picture*>("Image1");
+                picture && dialog->windowTitle() == "Winner")
                 ModalCatcher::click(picture);
             if (auto* ok = dialog->findChild<QWidget*>("Button1"))
                 ModalCatcher::click(ok);
@@ -33,7 +34,8 @@ private slots:
         run.menu("About1");
         run.menu("Novhra1");
         run.menu("Zavt1");
-        QCOMPARE(run.modals.messages.mid(2), (QStringList{"Výtězem je: Zud", "Zud - dítě štěstiny .."}));
+        QCOMPARE(run.modals.messages.mid(2),
+                 (QStringList{"Výtězem je: Zud", "Zud - dítě štěstiny .."}));
         QVERIFY(!run.form.isVisible());
     }
 };

@@ -174,17 +174,41 @@ private slots:
         QTest::addColumn<QString>("lineO");
         QTest::addColumn<QString>("lineX");
 
-        QTest::newRow("plain") << "Ann" << "Bob" << "O=Ann" << "X=Bob";
-        QTest::newRow("empty") << "" << "" << "O=" << "X=";
-        QTest::newRow("Zud and hvoska") << "Zud" << "hvoska" << "O=Super a nej Zud" << "X=Ten nej nej hvoska";
-        QTest::newRow("both ZoRIMBak") << "ZoRIMBak" << "ZoRIMBak" << "O=Super a nej ZoRIMBak"
+        QTest::newRow("plain") << "Ann"
+                               << "Bob"
+                               << "O=Ann"
+                               << "X=Bob";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "O="
+                               << "X=";
+        QTest::newRow("Zud and hvoska") << "Zud"
+                                        << "hvoska"
+                                        << "O=Super a nej Zud"
+                                        << "X=Ten nej nej hvoska";
+        QTest::newRow("both ZoRIMBak") << "ZoRIMBak"
+                                       << "ZoRIMBak"
+                                       << "O=Super a nej ZoRIMBak"
                                        << "X=Super a nej ZoRIMBak";
-        QTest::newRow("bráška and Bráška") << "bráška" << "Bráška" << "O=Ten nej nej bráška"
+        QTest::newRow("bráška and Bráška") << "bráška"
+                                           << "Bráška"
+                                           << "O=Ten nej nej bráška"
                                            << "X=Ten nej nej Bráška";
-        QTest::newRow("Hvoska and X Zud") << "Hvoska" << "Zud" << "O=Ten nej nej Hvoska" << "X=Super a nej Zud";
-        QTest::newRow("near misses") << "zud" << "Zud " << "O=zud" << "X=Zud ";
-        QTest::newRow("more near misses") << "Hvoska " << "zorimbak" << "O=Hvoska " << "X=zorimbak";
-        QTest::newRow("markup") << "<b>x</b>" << "<img src=\"x.png\">" << "O=<b>x</b>"
+        QTest::newRow("Hvoska and X Zud") << "Hvoska"
+                                          << "Zud"
+                                          << "O=Ten nej nej Hvoska"
+                                          << "X=Super a nej Zud";
+        QTest::newRow("near misses") << "zud"
+                                     << "Zud "
+                                     << "O=zud"
+                                     << "X=Zud ";
+        QTest::newRow("more near misses") << "Hvoska "
+                                          << "zorimbak"
+                                          << "O=Hvoska "
+                                          << "X=zorimbak";
+        QTest::newRow("markup") << "<b>x</b>"
+                                << "<img src=\"x.png\">"
+                                << "O=<b>x</b>"
                                 << "X=<img src=\"x.png\">";
     }
 
@@ -233,7 +257,8 @@ private slots:
         QCOMPARE(run.label("Label8")->accessibleName(), "O=Tom  Jerry");
         QCOMPARE(run.label("Label9")->accessibleName(), "X=A&B");
         const QFontMetrics metrics(run.label("Label8")->font());
-        QCOMPARE(run.label("Label8")->width(), metrics.size(Qt::TextSingleLine, "O=Tom  Jerry").width());
+        QCOMPARE(run.label("Label8")->width(),
+                 metrics.size(Qt::TextSingleLine, "O=Tom  Jerry").width());
     }
 
     void aClickIsPressAndReleaseOnTheSameCell()
@@ -244,7 +269,8 @@ private slots:
         FramedPanel* first = run.cell(1);
         FramedPanel* second = run.cell(2);
         QTest::mousePress(first, Qt::LeftButton, {}, first->rect().center());
-        QTest::mouseRelease(first, Qt::LeftButton, {}, first->mapFrom(second->parentWidget(), second->geometry().center()));
+        QTest::mouseRelease(first, Qt::LeftButton, {},
+                            first->mapFrom(second->parentWidget(), second->geometry().center()));
         QTest::mouseClick(first, Qt::RightButton, {}, first->rect().center());
         QCOMPARE(run.board().join(QString()), QString(100, u'.'));
         QVERIFY(first->focusPolicy() == Qt::NoFocus);
@@ -304,20 +330,24 @@ private slots:
         // The name-entry panel covers the X line; a higher cell lies on its lower neighbour.
         auto* label9 = form.findChild<QWidget*>("Label9");
         const QWidget* onTop = client->childAt(label9->geometry().center());
-        QVERIFY(onTop == form.findChild<QWidget*>("Panel101") || onTop->parentWidget()->objectName() == "Panel101");
+        QVERIFY(onTop == form.findChild<QWidget*>("Panel101")
+                || onTop->parentWidget()->objectName() == "Panel101");
         QCOMPARE(client->childAt(24, 12)->objectName(), "Panel2");
         QCOMPARE(client->childAt(12, 24)->objectName(), "Panel11");
 
         // Tab order of the name entry; cells take no focus.
-        QCOMPARE(form.findChild<QWidget*>("Edit1")->nextInFocusChain(), form.findChild<QWidget*>("Edit2"));
-        QCOMPARE(form.findChild<QWidget*>("Edit2")->nextInFocusChain(), form.findChild<QWidget*>("Button1"));
+        QCOMPARE(form.findChild<QWidget*>("Edit1")->nextInFocusChain(),
+                 form.findChild<QWidget*>("Edit2"));
+        QCOMPARE(form.findChild<QWidget*>("Edit2")->nextInFocusChain(),
+                 form.findChild<QWidget*>("Button1"));
         QVERIFY(!form.findChild<QPushButton*>("Button1")->autoDefault());
 
         // The menu with its access letters.
         QStringList captions;
         for (const char* name : {"Soubor1", "Novhra1", "Zavt1", "Highscores1", "About1"})
             captions << form.findChild<QAction*>(name)->text();
-        QCOMPARE(captions, (QStringList{"&Soubor", "&Nová hra", "&Zavřít", "&High Scores", "About ..."}));
+        QCOMPARE(captions,
+                 (QStringList{"&Soubor", "&Nová hra", "&Zavřít", "&High Scores", "About ..."}));
     }
 
     void everyTextFitsItsControl()

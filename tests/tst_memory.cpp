@@ -33,7 +33,8 @@ private slots:
     void dialogsDoNotGrow()
     {
         const int times = qEnvironmentVariableIsSet("MEMORY_ROUNDS")
-            ? qEnvironmentVariableIntValue("MEMORY_ROUNDS") : 10000;
+                              ? qEnvironmentVariableIntValue("MEMORY_ROUNDS")
+                              : 10000;
         Session run;
         QVERIFY(run.start());
         run.modals.onDialog = [](QDialog* dialog) { dialog->close(); };
@@ -50,7 +51,8 @@ private slots:
         qInfo("resident memory not compared: AddressSanitizer keeps freed memory in quarantine");
 #else
         const qint64 growth = residentBytes() - resident;
-        qInfo("resident memory grew by %lld KiB over %d openings of each dialog", growth / 1024, times - 100);
+        qInfo("resident memory grew by %lld KiB over %d openings of each dialog", growth / 1024,
+              times - 100);
         QVERIFY2(growth <= 1024 * 1024, qPrintable(QString::number(growth)));
 #endif
     }

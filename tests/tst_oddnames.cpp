@@ -2,8 +2,8 @@
 #include "session.h"
 #include "test_games.h"
 
-#include <QDialog>
 #include <QClipboard>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +22,8 @@ private slots:
         QTest::newRow("32,767 characters") << QString(32767, u'W');
         QTest::newRow("100,000 characters, past Qt's usual limit") << QString(100000, u'm');
         QTest::newRow("1,000 ampersands") << QString(1000, u'&');
-        QTest::newRow("markup") << QString("<img src=\"file:///etc/passwd\"><a href=\"x\">y</a><b>z</b>");
+        QTest::newRow("markup") << QString(
+            "<img src=\"file:///etc/passwd\"><a href=\"x\">y</a><b>z</b>");
         QTest::newRow("right to left") << QString::fromUtf8("שלום עליכם مرحبا");
         QTest::newRow("combining accents") << QString::fromUtf8("Zu\u0308d a\u0301\u0327\u0308");
         QTest::newRow("emoji") << QString::fromUtf8("😀🎉👨‍👩‍👧");
@@ -40,7 +41,8 @@ private slots:
         auto* entry = run.widget<QLineEdit>("Edit1");
         ModalCatcher::click(entry);
         QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
-        QTest::sendKeyEvent(QTest::Click, run.widget("Edit2"), Qt::Key_unknown, "Bob", Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, run.widget("Edit2"), Qt::Key_unknown, "Bob",
+                            Qt::NoModifier);
         run.pressOK();
         const QString typed = entry->text();
         QCOMPARE(typed, name);

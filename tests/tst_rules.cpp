@@ -57,8 +57,8 @@ struct Game {
 // The independent line finder over the store's cells.
 bool lineOfFive(const BoardStore& board, const std::string& mark)
 {
-    return ::lineOfFive([&](int row, int column) { return board.cells[10 * row + column + 1].text[0]; },
-                        mark[0]);
+    return ::lineOfFive(
+        [&](int row, int column) { return board.cells[10 * row + column + 1].text[0]; }, mark[0]);
 }
 
 } // namespace
@@ -173,9 +173,9 @@ private slots:
             game.rules.CheckWinO();
             game.rules.CheckWinX();
             const std::string name = side == Side::O ? "Ann" : "Bob";
-            const std::vector<std::string> expected
-                = wins ? std::vector<std::string>{"Výtězem je: " + name + " | turn O, O 0, X 0"}
-                       : std::vector<std::string>{};
+            const std::vector<std::string> expected =
+                wins ? std::vector<std::string>{"Výtězem je: " + name + " | turn O, O 0, X 0"}
+                     : std::vector<std::string>{};
             QCOMPARE(game.board.events, expected);
             QCOMPARE(game.state.GameOver, wins);
             QVERIFY(game.board.boardEnabled(!wins));
@@ -220,7 +220,8 @@ private slots:
         game.state.MarksX = 49;
         game.state.BestX = 0;
         game.rules.PlayCell(100);
-        QCOMPARE(game.board.events, std::vector<std::string>{"Výtězem je: Bob | turn O, O 0, X 50"});
+        QCOMPARE(game.board.events,
+                 std::vector<std::string>{"Výtězem je: Bob | turn O, O 0, X 50"});
         QCOMPARE(game.state.BestX, 50);
         QCOMPARE(game.state.BestNameX, "Bob");
         QVERIFY(game.state.GameOver);
@@ -270,13 +271,17 @@ private slots:
         const Side O = Side::O, X = Side::X;
 
         QTest::newRow("no victory") << W{} << 0 << "None1" << 0 << "None2";
-        QTest::newRow("first win, whatever its count") << W{{O, 23, "Ann"}} << 23 << "Ann" << 0 << "None2";
+        QTest::newRow("first win, whatever its count")
+            << W{{O, 23, "Ann"}} << 23 << "Ann" << 0 << "None2";
         QTest::newRow("win at the fifth mark") << W{{X, 5, "Bob"}} << 0 << "None1" << 5 << "Bob";
-        QTest::newRow("fewer replaces") << W{{O, 12, "Ann"}, {O, 11, "Eva"}} << 11 << "Eva" << 0 << "None2";
-        QTest::newRow("a tie keeps the first") << W{{O, 12, "Ann"}, {O, 12, "Eva"}} << 12 << "Ann" << 0 << "None2";
-        QTest::newRow("more keeps the record") << W{{X, 7, "Bob"}, {X, 9, "Eva"}} << 0 << "None1" << 7 << "Bob";
-        QTest::newRow("each side its own") << W{{O, 9, "Ann"}, {X, 6, "Bob"}, {O, 10, "Eva"}}
-                                           << 9 << "Ann" << 6 << "Bob";
+        QTest::newRow("fewer replaces")
+            << W{{O, 12, "Ann"}, {O, 11, "Eva"}} << 11 << "Eva" << 0 << "None2";
+        QTest::newRow("a tie keeps the first")
+            << W{{O, 12, "Ann"}, {O, 12, "Eva"}} << 12 << "Ann" << 0 << "None2";
+        QTest::newRow("more keeps the record")
+            << W{{X, 7, "Bob"}, {X, 9, "Eva"}} << 0 << "None1" << 7 << "Bob";
+        QTest::newRow("each side its own")
+            << W{{O, 9, "Ann"}, {X, 6, "Bob"}, {O, 10, "Eva"}} << 9 << "Ann" << 6 << "Bob";
         QTest::newRow("an empty name") << W{{X, 8, ""}} << 0 << "None1" << 8 << "";
     }
 
@@ -308,16 +313,25 @@ private slots:
 
         QTest::newRow("O Zud") << Side::O << std::string("Zud") << std::string("Bob") << true << 1;
         QTest::newRow("X Zud") << Side::X << std::string("Zud") << std::string("Ann") << true << 1;
-        QTest::newRow("O ZoRIMBak") << Side::O << std::string("ZoRIMBak") << std::string("Zud") << true << 0;
-        QTest::newRow("X ZoRIMBak") << Side::X << std::string("ZoRIMBak") << std::string("Ann") << true << 0;
+        QTest::newRow("O ZoRIMBak")
+            << Side::O << std::string("ZoRIMBak") << std::string("Zud") << true << 0;
+        QTest::newRow("X ZoRIMBak")
+            << Side::X << std::string("ZoRIMBak") << std::string("Ann") << true << 0;
         QTest::newRow("zud") << Side::O << std::string("zud") << std::string("Bob") << false << 0;
-        QTest::newRow("Zud with a blank") << Side::O << std::string("Zud ") << std::string("Bob") << false << 0;
-        QTest::newRow("blank and Zud") << Side::X << std::string(" Zud") << std::string("Ann") << false << 0;
-        QTest::newRow("ZORIMBAK") << Side::O << std::string("ZORIMBAK") << std::string("Bob") << false << 0;
-        QTest::newRow("Hvoska") << Side::O << std::string("Hvoska") << std::string("Bob") << false << 0;
-        QTest::newRow("bráška") << Side::X << std::string("bráška") << std::string("Ann") << false << 0;
-        QTest::newRow("loser Zud") << Side::O << std::string("Ann") << std::string("Zud") << false << 0;
-        QTest::newRow("loser ZoRIMBak") << Side::X << std::string("Bob") << std::string("ZoRIMBak") << false << 0;
+        QTest::newRow("Zud with a blank")
+            << Side::O << std::string("Zud ") << std::string("Bob") << false << 0;
+        QTest::newRow("blank and Zud")
+            << Side::X << std::string(" Zud") << std::string("Ann") << false << 0;
+        QTest::newRow("ZORIMBAK") << Side::O << std::string("ZORIMBAK") << std::string("Bob")
+                                  << false << 0;
+        QTest::newRow("Hvoska") << Side::O << std::string("Hvoska") << std::string("Bob") << false
+                                << 0;
+        QTest::newRow("bráška") << Side::X << std::string("bráška") << std::string("Ann") << false
+                                << 0;
+        QTest::newRow("loser Zud")
+            << Side::O << std::string("Ann") << std::string("Zud") << false << 0;
+        QTest::newRow("loser ZoRIMBak")
+            << Side::X << std::string("Bob") << std::string("ZoRIMBak") << false << 0;
     }
 
     void specialWinners()
@@ -336,7 +350,8 @@ private slots:
         QCOMPARE(game.board.events.size(), dialog ? 2u : 1u);
         QVERIFY(game.board.events[0].starts_with("Výtězem je: " + winnerName + " |"));
         if (dialog)
-            QCOMPARE(game.board.events[1], "Winner dialog, WinnerIsZud " + std::to_string(winnerIsZud));
+            QCOMPARE(game.board.events[1],
+                     "Winner dialog, WinnerIsZud " + std::to_string(winnerIsZud));
         QCOMPARE(int(game.state.WinnerIsZud), winnerIsZud);
     }
 
@@ -362,23 +377,26 @@ private slots:
                 const bool five = lineOfFive(game.board, mark);
                 const bool other = lineOfFive(game.board, mark == "O" ? "X" : "O");
                 const std::string where = "seed 20261215, game " + std::to_string(gameNumber)
-                    + ", move " + std::to_string(move + 1);
+                                          + ", move " + std::to_string(move + 1);
                 QVERIFY2(game.board.cells[cell].text == mark, where.c_str());
                 QVERIFY2(!other, where.c_str());
                 QVERIFY2(game.board.countO == marksO && game.board.countX == marksX, where.c_str());
                 if (five) {
                     const std::string winner = mark == "O" ? "Ann" : "Bob";
                     const int count = mark == "O" ? marksO : marksX;
-                    QVERIFY2(game.board.events.size() == 1
-                                 && game.board.events[0].starts_with("Výtězem je: " + winner + " |"),
-                             where.c_str());
+                    QVERIFY2(
+                        game.board.events.size() == 1
+                            && game.board.events[0].starts_with("Výtězem je: " + winner + " |"),
+                        where.c_str());
                     QVERIFY2(game.state.GameOver && game.board.boardEnabled(false), where.c_str());
-                    QVERIFY2((mark == "O" ? game.state.BestO : game.state.BestX) == count, where.c_str());
+                    QVERIFY2((mark == "O" ? game.state.BestO : game.state.BestX) == count,
+                             where.c_str());
                     ++victories;
                     break;
                 }
                 if (move == 99) {
-                    QVERIFY2(game.board.events.size() == 1 && game.board.events[0].starts_with("Remíza |"),
+                    QVERIFY2(game.board.events.size() == 1
+                                 && game.board.events[0].starts_with("Remíza |"),
                              where.c_str());
                     QVERIFY2(!game.state.GameOver, where.c_str());
                     ++draws;

@@ -15,7 +15,9 @@ class TestScreenshot : public QObject {
         QWidget* client = run.cell(1)->parentWidget();
         QTest::qWait(200); // let the X server paint
         const QPoint origin = client->mapToGlobal(QPoint(0, 0));
-        return client->screen()->grabWindow(0, origin.x(), origin.y(), client->width(), client->height()).toImage();
+        return client->screen()
+            ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
+            .toImage();
     }
 
     // The pixel at design coordinates: the top-left one of the block that shows it.

@@ -29,9 +29,11 @@ class TestSoak : public QObject {
         const qsizetype marksO = board.join(QString()).count(u'O');
         const qsizetype marksX = board.join(QString()).count(u'X');
         if (run.label("Label4")->caption() != QString::number(marksO))
-            return "O's count " + run.label("Label4")->caption() + " for " + QString::number(marksO) + " marks";
+            return "O's count " + run.label("Label4")->caption() + " for " + QString::number(marksO)
+                   + " marks";
         if (run.label("Label12")->caption() != QString::number(marksX))
-            return "X's count " + run.label("Label12")->caption() + " for " + QString::number(marksX) + " marks";
+            return "X's count " + run.label("Label12")->caption() + " for "
+                   + QString::number(marksX) + " marks";
         if (marksO != marksX && marksO != marksX + 1)
             return QStringLiteral("marks O %1, X %2").arg(marksO).arg(marksX);
         if (run.label("Label11")->caption() != (marksO == marksX ? "O" : "X"))
@@ -46,8 +48,10 @@ class TestSoak : public QObject {
             || QString::fromStdString(state.BestNameO) != model.bestName[0]
             || QString::fromStdString(state.BestNameX) != model.bestName[1])
             return QStringLiteral("best results %1 %2, %3 %4")
-                .arg(state.BestO).arg(QString::fromStdString(state.BestNameO))
-                .arg(state.BestX).arg(QString::fromStdString(state.BestNameX));
+                .arg(state.BestO)
+                .arg(QString::fromStdString(state.BestNameO))
+                .arg(state.BestX)
+                .arg(QString::fromStdString(state.BestNameX));
         return {};
     }
 
@@ -71,12 +75,15 @@ private slots:
     void randomEvents()
     {
         const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
-            ? quint32(qEnvironmentVariableIntValue("SOAK_SEED")) : 20261215u;
+                                 ? quint32(qEnvironmentVariableIntValue("SOAK_SEED"))
+                                 : 20261215u;
         const int events = qEnvironmentVariableIsSet("SOAK_EVENTS")
-            ? qEnvironmentVariableIntValue("SOAK_EVENTS") : 100000;
+                               ? qEnvironmentVariableIntValue("SOAK_EVENTS")
+                               : 100000;
         std::mt19937 random(seed);
         auto below = [&](int n) { return int(random() % unsigned(n)); };
-        const QStringList names{"Ann", "Bob", "Zud", "ZoRIMBak", "zud", "", "<b>x</b>", "Tom & Jerry", "bráška"};
+        const QStringList names{"Ann", "Bob",      "Zud",         "ZoRIMBak", "zud",
+                                "",    "<b>x</b>", "Tom & Jerry", "bráška"};
 
         Session run;
         QVERIFY(run.start());
@@ -96,7 +103,8 @@ private slots:
                     const char* name = side == 0 ? "Label6" : "Label7";
                     const char* count = side == 0 ? "Label8" : "Label9";
                     if (dialog->findChild<Label*>(name)->caption() != model.bestName[side]
-                        || dialog->findChild<Label*>(count)->caption() != QString::number(model.best[side]))
+                        || dialog->findChild<Label*>(count)->caption()
+                               != QString::number(model.best[side]))
                         problems << "High Scores differ from the record";
                 }
             }
@@ -112,7 +120,9 @@ private slots:
                 const QString after = run.board().join(QString());
                 for (qsizetype i = 0; i < 100; ++i)
                     if (before[i] != u'.' && before[i] != after[i])
-                        QFAIL(qPrintable(QStringLiteral("seed %1, event %2: a mark was lost").arg(seed).arg(event)));
+                        QFAIL(qPrintable(QStringLiteral("seed %1, event %2: a mark was lost")
+                                             .arg(seed)
+                                             .arg(event)));
                 break;
             }
             case Event::Names:
@@ -150,11 +160,14 @@ private slots:
             }
             const QString broken = invariantBroken(run, model);
             if (!broken.isEmpty() || !problems.isEmpty() || !run.modals.defects.isEmpty())
-                QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 %4 %5")
-                                     .arg(seed).arg(event).arg(broken, problems.join(", "),
-                                                               run.modals.defects.join(", "))));
+                QFAIL(qPrintable(
+                    QStringLiteral("seed %1, event %2: %3 %4 %5")
+                        .arg(seed)
+                        .arg(event)
+                        .arg(broken, problems.join(", "), run.modals.defects.join(", "))));
         }
-        qInfo("%d events, %lld messages, %d dialogs", events, qsizetype(run.modals.messages.size()), dialogs);
+        qInfo("%d events, %lld messages, %d dialogs", events, qsizetype(run.modals.messages.size()),
+              dialogs);
         QVERIFY(model.best[0] >= 5 && model.best[1] >= 5); // both sides have won
     }
 };

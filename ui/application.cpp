@@ -14,7 +14,7 @@ void announceToDesktop()
     const QImage drawing(QStringLiteral(":/trebuzna.xpm"));
     QIcon icon;
     for (int factor : {1, 2})
-        icon.addPixmap(QPixmap::fromImage(
-            drawing.scaled(drawing.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        icon.addPixmap(QPixmap::fromImage(drawing.scaled(
+            drawing.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     QApplication::setWindowIcon(icon);
 }

@@ -7,7 +7,9 @@ namespace {
 
 class AccessibleClickable : public QAccessibleWidget {
 public:
-    explicit AccessibleClickable(Clickable* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+    explicit AccessibleClickable(Clickable* widget) : QAccessibleWidget(widget, QAccessible::Button)
+    {
+    }
 
     QStringList actionNames() const override { return {pressAction()}; }
 
@@ -40,7 +42,7 @@ void Clickable::mousePressEvent(QMouseEvent* event)
 void Clickable::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
+                       && rect().contains(event->position().toPoint());
     pressed = false;
     if (click)
         emit clicked();

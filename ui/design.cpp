@@ -1,11 +1,5 @@
 #include "design.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QPointer>
-#include <QScreen>
-#include <QWidget>
-
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 
@@ -29,12 +23,16 @@ bool fontInstalled(const char* family)
 
 } // namespace
 
-QColor markColour(Side side) { return side == Side::O ? QColor(255, 0, 0) : QColor(0, 0, 255); }
+QColor markColour(Side side)
+{
+    return side == Side::O ? QColor(255, 0, 0) : QColor(0, 0, 255);
+}
 
 QFont designFont(int pixelHeight, bool bold)
 {
-    static const QString family = fontInstalled("MS Sans Serif") ? QStringLiteral("MS Sans Serif")
-                                                                 : QStringLiteral("Liberation Sans");
+    static const QString family = fontInstalled("MS Sans Serif")
+                                      ? QStringLiteral("MS Sans Serif")
+                                      : QStringLiteral("Liberation Sans");
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
@@ -45,26 +43,4 @@ int leftToCentre(int centre, int width)
 {
     // lrint rounds to nearest with ties to even in the default rounding mode.
     return centre - int(std::lrint(width / 2.0));
-}
-
-void centreOnScreen(QWidget& window)
-{
-    const QRect screen = window.screen()->geometry();
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen.center());
-    window.move(frame.topLeft());
-}
-
-int execModal(QDialog& dialog)
-{
-    // When boxes follow each other, none is active between them: keep the window
-    // that had the focus before the first.
-    static QPointer<QWidget> focusOwner;
-    if (QWidget* active = QApplication::activeWindow())
-        focusOwner = active;
-    const QPointer<QWidget> previous = focusOwner;
-    const int result = dialog.exec();
-    if (previous)
-        previous->activateWindow();
-    return result;
 }

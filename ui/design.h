@@ -5,9 +5,6 @@
 #include <QColor>
 #include <QFont>
 
-class QDialog;
-class QWidget;
-
 // The look the windows were designed with, at 96 dots per inch.
 
 // Red for O, blue for X, in cells and labels alike.
@@ -20,10 +17,3 @@ QFont designFont(int pixelHeight, bool bold = false);
 // The left edge that centres a control of the given width on x = centre; a half
 // pixel goes to the even neighbour.
 int leftToCentre(int centre, int width);
-
-// Moves a top-level window, frame included, to the middle of its screen.
-void centreOnScreen(QWidget& window);
-
-// Runs a modal dialog and then hands the focus back to the window that had it,
-// also where no window manager would.
-int execModal(QDialog& dialog);

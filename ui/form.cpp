@@ -1,6 +1,6 @@
 #include "form.h"
 
-#include "design.h"
+#include "windows.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "messagebox.h"
 
-#include "design.h"
+#include "windows.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

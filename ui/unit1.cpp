@@ -7,6 +7,7 @@
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
+#include "windows.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -84,8 +85,8 @@ TForm1::TForm1()
     // Created in this order, so that later controls lie on top of earlier ones.
     const QColor windowText = palette().windowText().color();
     const QColor red = markColour(Side::O), blue = markColour(Side::X);
-    auto label = [&](const char* name, QPoint place, const QString& caption, int height,
-                     bool bold, const QColor& colour) {
+    auto label = [&](const char* name, QPoint place, const QString& caption, int height, bool bold,
+                     const QColor& colour) {
         auto* label = new Label(client, name, place, caption, designFont(height, bold), colour);
         label->hide();
         return label;
@@ -227,15 +228,30 @@ void TForm1::Novhra1Click()
     rules.DisableBoard();
 }
 
-void TForm1::Zavt1Click() { close(); }
+void TForm1::Zavt1Click()
+{
+    close();
+}
 
-void TForm1::Highscores1Click() { TForm3::openModal(gameState); }
+void TForm1::Highscores1Click()
+{
+    TForm3::openModal(gameState);
+}
 
-void TForm1::About1Click() { TForm2::openModal(); }
+void TForm1::About1Click()
+{
+    TForm2::openModal();
+}
 
-FramedPanel& TForm1::cell(int number) const { return *cells.at(number - 1); }
+FramedPanel& TForm1::cell(int number) const
+{
+    return *cells.at(number - 1);
+}
 
-std::string TForm1::cellText(int n) const { return cell(n).caption().toStdString(); }
+std::string TForm1::cellText(int n) const
+{
+    return cell(n).caption().toStdString();
+}
 
 void TForm1::setCellText(int n, const std::string& text)
 {
@@ -252,9 +268,15 @@ void TForm1::describeCell(int n)
                                   .arg(content.isEmpty() ? QStringLiteral("prázdné") : content));
 }
 
-void TForm1::setCellColour(int n, Side side) { cell(n).setCaptionColour(markColour(side)); }
+void TForm1::setCellColour(int n, Side side)
+{
+    cell(n).setCaptionColour(markColour(side));
+}
 
-void TForm1::setCellEnabled(int n, bool enabled) { cell(n).setEnabled(enabled); }
+void TForm1::setCellEnabled(int n, bool enabled)
+{
+    cell(n).setEnabled(enabled);
+}
 
 void TForm1::setTurnIndicator(Side side)
 {
@@ -272,6 +294,12 @@ std::string TForm1::nameEntry(Side side) const
     return toUtf8((side == Side::O ? Edit1 : Edit2)->text());
 }
 
-void TForm1::showMessage(const std::string& text) { ::showMessage(QString::fromStdString(text)); }
+void TForm1::showMessage(const std::string& text)
+{
+    ::showMessage(QString::fromStdString(text));
+}
 
-void TForm1::openWinnerDialog() { TForm4::openModal(gameState); }
+void TForm1::openWinnerDialog()
+{
+    TForm4::openModal(gameState);
+}

@@ -3,6 +3,7 @@
 #include "design.h"
 #include "label.h"
 #include "picture.h"
+#include "windows.h"
 
 #include <QPushButton>
 
@@ -29,7 +30,8 @@ TForm2::TForm2() : Form(QStringLiteral("About ..."), {192, 197}, {})
     setBackground(Qt::white);
 
     const QColor black = Qt::black;
-    addCentredLine(this, "Label1", 10, QStringLiteral("Zud Software CZ"), designFont(13, true), black);
+    addCentredLine(this, "Label1", 10, QStringLiteral("Zud Software CZ"), designFont(13, true),
+                   black);
     addCentredLine(this, "Label2", 32, QStringLiteral("Piškvorky pro dva hráče"), font(), black);
     addCentredLine(this, "Label3", 46, QStringLiteral("u jedné obrazovky"), font(), black);
     new Label(this, "Label4", {45, 72}, QStringLiteral("Trebuzna version 1.3"), font(),
@@ -41,7 +43,8 @@ TForm2::TForm2() : Form(QStringLiteral("About ..."), {192, 197}, {})
     button->setGeometry(56, 160, 75, 25);
     connect(button, &QPushButton::clicked, this, &TForm2::Button1Click);
 
-    auto* emblem = new Picture(this, "Image1", {78, 96, 33, 33}, QImage(QStringLiteral(":/emblem.xpm")));
+    auto* emblem =
+        new Picture(this, "Image1", {78, 96, 33, 33}, QImage(QStringLiteral(":/emblem.xpm")));
     emblem->setAccessibleName(QStringLiteral("Znak Zud Software CZ"));
 }
 
@@ -52,4 +55,7 @@ void TForm2::openModal()
     execModal(dialog);
 }
 
-void TForm2::Button1Click() { close(); }
+void TForm2::Button1Click()
+{
+    close();
+}

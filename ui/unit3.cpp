@@ -2,6 +2,7 @@
 
 #include "design.h"
 #include "label.h"
+#include "windows.h"
 
 #include <QPushButton>
 
@@ -76,4 +77,7 @@ void TForm3::FormActivate()
     Label7->setLeft(leftToCentre(nameCentre, Label7->width()));
 }
 
-void TForm3::Button1Click() { close(); }
+void TForm3::Button1Click()
+{
+    close();
+}

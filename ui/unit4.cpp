@@ -1,9 +1,9 @@
 #include "unit4.h"
 
-#include "design.h"
 #include "jpegimage.h"
 #include "messagebox.h"
 #include "picture.h"
+#include "windows.h"
 
 #include <QFile>
 
@@ -20,7 +20,8 @@ QImage winnerPicture()
 } // namespace
 
 TForm4::TForm4(const GameState& state)
-    : Form(QStringLiteral("Winner"), {369, 313}, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : Form(QStringLiteral("Winner"), {369, 313},
+           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       state(state)
 {
     setFixedSize(369, 313);
