@@ -303,6 +303,9 @@ private slots:
                       << QStringLiteral("%1 sized %2x%3").arg(name).arg(r.width()).arg(r.height());
             }
             facts << "focus " + QApplication::focusWidget()->objectName();
+            const QPoint offCentre =
+                dialog->frameGeometry().center() - dialog->screen()->geometry().center();
+            facts << QStringLiteral("centred %1").arg(offCentre.manhattanLength() <= 2);
             QTest::keyClick(dialog, Qt::Key_Escape);
             facts << QStringLiteral("open after Esc %1").arg(dialog->isVisible());
             seen << facts;

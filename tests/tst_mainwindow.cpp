@@ -24,10 +24,9 @@ private slots:
     void cleanup()
     {
         // Every window of a test is gone with its session.
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()
-                    || std::none_of(QApplication::topLevelWidgets().cbegin(),
-                                    QApplication::topLevelWidgets().cend(),
-                                    [](QWidget* w) { return w->isVisible(); }));
+        const auto windows = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
+                             [](QWidget* w) { return w->isVisible(); }));
     }
 
     void startUpShowsBothNoticesOnce()
@@ -259,6 +258,16 @@ private slots:
         const QFontMetrics metrics(run.label("Label8")->font());
         QCOMPARE(run.label("Label8")->width(),
                  metrics.size(Qt::TextSingleLine, "O=Tom  Jerry").width());
+    }
+
+    void enterInANameEntryDoesNotPressOK()
+    {
+        Session run;
+        QVERIFY(run.start());
+        QTest::keyClick(run.widget("Edit1"), Qt::Key_Return);
+        QTest::keyClick(run.widget("Edit2"), Qt::Key_Enter);
+        QVERIFY(run.widget("Panel101")->isVisible());
+        QVERIFY(run.boardEnabled(false));
     }
 
     void aClickIsPressAndReleaseOnTheSameCell()
