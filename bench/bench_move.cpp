@@ -1,5 +1,6 @@
 #include "framedpanel.h"
 #include "session.h"
+#include "test_games.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -17,22 +18,17 @@ private slots:
     {
         Session run;
         QVERIFY(run.start());
-        std::vector<int> oCells, xCells;
-        for (int cell = 1; cell <= 100; ++cell) {
-            const int row = (cell - 1) / 10, column = (cell - 1) % 10;
-            ((column + 2 * row) / 2 % 2 == 0 ? oCells : xCells).push_back(cell);
-        }
+        const std::vector<int> moves = drawnGame();
         std::vector<qint64> nanoseconds;
         QElapsedTimer clock;
         for (int game = 0; game < 50; ++game) {
             run.menu("Novhra1");
             run.enterNames("Ann", "Bob");
-            for (std::size_t k = 0; k < 49; ++k) // the last two would end the game in a draw
-                for (int cell : {oCells[k], xCells[k]}) {
-                    clock.start();
-                    ModalCatcher::click(run.cell(cell));
-                    nanoseconds.push_back(clock.nsecsElapsed());
-                }
+            for (std::size_t k = 0; k < 98; ++k) { // the last two would end the game in a draw
+                clock.start();
+                ModalCatcher::click(run.cell(moves[k]));
+                nanoseconds.push_back(clock.nsecsElapsed());
+            }
         }
         QCOMPARE(run.modals.messages.size(), 2); // no game ended: every click was a move
         std::sort(nanoseconds.begin(), nanoseconds.end());

@@ -1,6 +1,7 @@
 #include "five_in_a_row.h"
 #include "game_state.h"
 #include "rules.h"
+#include "test_games.h"
 
 #include <QtTest>
 
@@ -24,13 +25,11 @@ public:
     void openWinnerDialog() override {}
 };
 
-// Full, without five in a row: rows of OOXXOOXXOO and XXOOXXOOXX.
+// Full, without five in a row.
 void fillWithoutLine(QuietBoard& board)
 {
-    for (int cell = 1; cell <= BoardView::CellCount; ++cell) {
-        const int row = (cell - 1) / 10, column = (cell - 1) % 10;
-        board.texts[cell] = std::string(1, (column + 2 * row) / 2 % 2 == 0 ? 'O' : 'X');
-    }
+    for (int cell = 1; cell <= BoardView::CellCount; ++cell)
+        board.texts[cell] = std::string(1, drawnBoard[(cell - 1) / 10][(cell - 1) % 10]);
 }
 
 } // namespace

@@ -11,14 +11,26 @@ inline const std::vector<std::string> drawnBoard = {
     "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX",
 };
 
-// The first `count` cells of rows 2..9 that hold the side's mark on the drawn board.
-inline std::vector<int> drawnCellsOf(Side side, int count)
+// The first `count` cells from `first` on that hold the side's mark on the drawn
+// board; from cell 21 on, they leave the top two rows free.
+inline std::vector<int> drawnCellsOf(Side side, int count, int first = 21)
 {
     std::vector<int> cells;
-    for (int cell = 21; cell <= 100 && int(cells.size()) < count; ++cell)
+    for (int cell = first; cell <= 100 && int(cells.size()) < count; ++cell)
         if (drawnBoard[(cell - 1) / 10][(cell - 1) % 10] == markOf(side)[0])
             cells.push_back(cell);
     return cells;
+}
+
+// The 100 moves, O first, that fill the drawn board: a game that ends in a draw.
+inline std::vector<int> drawnGame()
+{
+    std::vector<int> moves;
+    const std::vector<int> oCells = drawnCellsOf(Side::O, 50, 1),
+                           xCells = drawnCellsOf(Side::X, 50, 1);
+    for (std::size_t k = 0; k < oCells.size(); ++k)
+        moves.insert(moves.end(), {oCells[k], xCells[k]});
+    return moves;
 }
 
 // The moves, O first, of a game that `winner` wins with exactly `marks` marks

@@ -97,11 +97,8 @@ private slots:
         run.menu("Novhra1");
         QCOMPARE(readHighScores(run), afterFirst);
         run.pressOK();
-        std::vector<int> oCells = drawnCellsOf(Side::O, 50), xCells = drawnCellsOf(Side::X, 50);
-        for (int cell = 1; cell <= 20; ++cell)
-            (drawnBoard[(cell - 1) / 10][(cell - 1) % 10] == 'O' ? oCells : xCells).push_back(cell);
-        for (std::size_t k = 0; k < 50; ++k)
-            run.play({oCells[k], xCells[k]});
+        for (int cell : drawnGame())
+            run.play({cell});
         QCOMPARE(run.modals.messages.last(), "Remíza");
         QCOMPARE(readHighScores(run), afterFirst);
     }

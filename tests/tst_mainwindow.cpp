@@ -2,6 +2,7 @@
 #include "framedpanel.h"
 #include "label.h"
 #include "session.h"
+#include "test_games.h"
 
 #include <QLayout>
 #include <QLineEdit>
@@ -150,14 +151,8 @@ private slots:
         Session run;
         QVERIFY(run.start());
         run.enterNames("Ann", "Bob");
-        // Rows of the pattern OOXXOOXXOO / XXOOXXOOXX fill the board without a line.
-        std::vector<int> oCells, xCells;
-        for (int cell = 1; cell <= 100; ++cell) {
-            const int row = (cell - 1) / 10, column = (cell - 1) % 10;
-            ((column + 2 * row) / 2 % 2 == 0 ? oCells : xCells).push_back(cell);
-        }
-        for (std::size_t k = 0; k < oCells.size(); ++k)
-            run.play({oCells[k], xCells[k]});
+        for (int cell : drawnGame())
+            run.play({cell});
         QCOMPARE(run.modals.messages.last(), "Remíza");
         QCOMPARE(run.modals.messages.size(), 3);
         QCOMPARE(run.label("Label4")->caption(), "50");
