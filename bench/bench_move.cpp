@@ -36,6 +36,36 @@ private slots:
               nanoseconds[nanoseconds.size() / 2] / 1000.0,
               nanoseconds[nanoseconds.size() * 9 / 10] / 1000.0, nanoseconds.size());
     }
+
+    // The click that wins for a very long name: the message and the player line
+    // carry the whole name. The message box is closed as soon as it shows.
+    void winningClickWithALongName_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("32767") << 32767;
+        QTest::newRow("100000") << 100000;
+    }
+
+    void winningClickWithALongName()
+    {
+        QFETCH(int, length);
+        std::vector<qint64> nanoseconds;
+        for (int round = 0; round < 5; ++round) {
+            Session run;
+            QVERIFY(run.start());
+            run.enterNames(QString(length, u'm'), "Bob");
+            const std::vector<int> moves = winningGame(Side::O, 5);
+            for (std::size_t k = 0; k + 1 < moves.size(); ++k)
+                run.play({moves[k]});
+            QElapsedTimer clock;
+            clock.start();
+            run.play({moves.back()});
+            nanoseconds.push_back(clock.nsecsElapsed());
+            QCOMPARE(run.modals.messages.size(), 3);
+        }
+        std::sort(nanoseconds.begin(), nanoseconds.end());
+        qInfo("LONGNAME %d median %.1f ms", length, nanoseconds[nanoseconds.size() / 2] / 1e6);
+    }
 };
 
 QTEST_MAIN(BenchMove)

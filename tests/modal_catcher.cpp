@@ -6,13 +6,26 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr const char* caughtMark = "caughtByTheTest";
+
+} // namespace
 
 ModalCatcher::ModalCatcher()
 {
-    connect(&timer, &QTimer::timeout, this, &ModalCatcher::poll);
-    timer.start(0); // every turn of the event loop, so that tests wait for no box
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^modal defect")));
+    qApp->installEventFilter(this);
+}
+
+ModalCatcher::~ModalCatcher()
+{
+    qApp->removeEventFilter(this);
 }
 
 void ModalCatcher::click(QWidget* widget)
@@ -20,18 +33,23 @@ void ModalCatcher::click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-void ModalCatcher::poll()
+bool ModalCatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || seen.contains(modal) || !modal->isVisible())
-        return;
-    seen.removeIf([](const QPointer<QWidget>& closed) { return closed.isNull(); });
-    seen.append(modal);
-    // Handled from a timer of its own, so that boxes it opens are caught in turn.
-    QTimer::singleShot(0, this, [this, modal = QPointer<QWidget>(modal)] {
-        if (modal)
-            handle(modal);
-    });
+    // A modal window is handled once it has become the active window, as a person
+    // would meet it, and only the first time: it is active again whenever a box
+    // it opened closes.
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->isModal() && !window->property(caughtMark).toBool()) {
+            window->setProperty(caughtMark, true);
+            // From a timer of its own, so that boxes it opens are caught in turn.
+            QTimer::singleShot(0, this, [this, modal = QPointer<QWidget>(window)] {
+                if (modal && modal->isVisible())
+                    handle(modal);
+            });
+        }
+    }
+    return false;
 }
 
 void ModalCatcher::handle(QWidget* modal)
@@ -39,28 +57,30 @@ void ModalCatcher::handle(QWidget* modal)
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         const QString text = box->text();
         messages.append(text);
+        auto defect = [&](const QString& what) {
+            qWarning("modal defect: %s: %s", qPrintable(text), qPrintable(what));
+        };
         if (box->windowTitle() != applicationTitle())
-            defects.append(text + ": caption " + box->windowTitle());
+            defect("caption " + box->windowTitle());
         if (box->textFormat() != Qt::PlainText)
-            defects.append(text + ": not plain text");
+            defect("not plain text");
         if (box->icon() != QMessageBox::NoIcon)
-            defects.append(text + ": has an icon");
+            defect("has an icon");
         if (box->buttons().size() != 1 || box->button(QMessageBox::Ok) == nullptr)
-            defects.append(text + ": buttons other than one OK");
+            defect("buttons other than one OK");
         if ((box->frameGeometry().center() - box->screen()->geometry().center()).manhattanLength()
             > 2)
-            defects.append(text + ": not centred on the screen");
-        click(box->button(QMessageBox::Ok));
-        return;
-    }
-    auto* dialog = qobject_cast<QDialog*>(modal);
-    if (dialog && onDialog) {
-        onDialog(dialog);
+            defect("not centred on the screen");
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            click(ok);
+        else
+            box->close();
         return;
     }
     dialogs.append(modal->windowTitle());
-    if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Button1")))
-        click(ok);
-    else
-        modal->close();
+    const QPointer<QWidget> guard(modal);
+    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && onDialog)
+        onDialog(dialog);
+    if (guard && guard->isVisible())
+        guard->close();
 }

@@ -1,38 +1,37 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 
 class QDialog;
 class QWidget;
 
-// Watches for modal windows while it lives. Each message box is recorded and
-// closed with its OK button; anything about it that differs from the program's
-// message box (caption, icon, rich text, buttons, place) is recorded as a defect.
-// Other dialogs go to `onDialog`, which must close them; by default they are
-// recorded by caption and closed.
+// Watches for modal windows while it lives, woken by their activation. Each
+// message box is recorded and closed with its OK button. Each other dialog is
+// recorded by caption, handed to `onDialog` (which may look at it and click in
+// it, but checks nothing: a failed check there would return before the dialog
+// closes) and then closed if it is still open. Anything about a box that differs
+// from the program's message box (caption, icon, rich text, buttons, place) is
+// reported as a "modal defect" warning, which fails the running test.
 class ModalCatcher : public QObject {
     Q_OBJECT
 
 public:
     ModalCatcher();
+    ~ModalCatcher() override;
 
     QStringList messages;
     QStringList dialogs;
-    QStringList defects;
     std::function<void(QDialog*)> onDialog;
 
     // Clicks the centre of a widget with the primary button.
     static void click(QWidget* widget);
 
-private:
-    void poll();
-    void handle(QWidget* modal);
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTimer timer;
-    QList<QPointer<QWidget>> seen; // a new box may reuse a closed one's address
+private:
+    void handle(QWidget* modal);
 };

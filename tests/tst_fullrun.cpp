@@ -1,4 +1,5 @@
 #include "application.h"
+#include "session_bus.h"
 #include "picture.h"
 #include "session.h"
 #include "test_games.h"
@@ -40,5 +41,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFullRun)
+// Set up as the program's entry does, before the application object exists.
+int main(int argc, char* argv[])
+{
+    withoutAutolaunchedBus();
+    QApplication application(argc, argv);
+    TestFullRun test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_fullrun.moc"

@@ -9,15 +9,24 @@
 class TestScreenshot : public QObject {
     Q_OBJECT
 
-    // The screen's pixels of the window's client area, in device pixels.
-    static QImage clientArea(Session& run)
+    // The screen's pixels of the window's client area, in device pixels, grabbed
+    // again until `painted` holds for them: the X server paints when it gets to it.
+    template <typename Painted> static QImage clientArea(Session& run, Painted painted)
     {
         QWidget* client = run.cell(1)->parentWidget();
-        QTest::qWait(200); // let the X server paint
         const QPoint origin = client->mapToGlobal(QPoint(0, 0));
-        return client->screen()
-            ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
-            .toImage();
+        QImage shot;
+        // Whether it held is what the checks that follow find out.
+        (void)QTest::qWaitFor(
+            [&] {
+                shot = client->screen()
+                           ->grabWindow(0, origin.x(), origin.y(), client->width(),
+                                        client->height())
+                           .toImage();
+                return painted(shot);
+            },
+            20000);
+        return shot;
     }
 
     // The pixel at design coordinates: the top-left one of the block that shows it.
@@ -52,7 +61,10 @@ private slots:
         scale = qRound(run.form.devicePixelRatioF());
         QCOMPARE(scale, std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR")));
 
-        QImage shot = clientArea(run);
+        const QRgb button = palette.color(QPalette::Active, QPalette::Button).rgb();
+        QImage shot = clientArea(run, [&](const QImage& image) {
+            return !image.isNull() && at(image, 8, 8) == light && at(image, 12, 12) == button;
+        });
         QCOMPARE(shot.size(), QSize(353, 185) * scale);
         // The board's raised bevels, from 8 to 168: light on top and left, dark at the far edges.
         for (int t = 8; t < 168; t += 16) {
@@ -61,18 +73,22 @@ private slots:
             QCOMPARE(at(shot, t + 1, 168), dark);
             QCOMPARE(at(shot, 168, t + 1), dark);
         }
-        QCOMPARE(at(shot, 12, 12), palette.color(QPalette::Active, QPalette::Button).rgb());
+        QCOMPARE(at(shot, 12, 12), button);
         // The name-entry panel's bevel.
         QCOMPARE(at(shot, 194, 30), light);
         QCOMPARE(at(shot, 330, 134), dark);
 
         run.enterNames("Ann", "Bob");
         run.play({1, 12});
-        shot = clientArea(run);
+        shot = clientArea(run, [&](const QImage& image) {
+            return shows(image, {25, 25, 15, 15}, QColor(0, 0, 255));
+        });
         QVERIFY(shows(shot, {9, 9, 15, 15}, QColor(255, 0, 0)));
         QVERIFY(shows(shot, {25, 25, 15, 15}, QColor(0, 0, 255)));
         QVERIFY(!shows(shot, {25, 25, 15, 15}, QColor(255, 0, 0)));
-        shot.save(QDir::temp().filePath(QStringLiteral("trebuzna-screenshot-%1x.png").arg(scale)));
+        // Kept in the build folder, for a person to look at.
+        shot.save(QDir(QCoreApplication::applicationDirPath())
+                      .filePath(QStringLiteral("screenshot-%1x.png").arg(scale)));
     }
 };
 

@@ -159,12 +159,12 @@ private slots:
                 }
             }
             const QString broken = invariantBroken(run, model);
-            if (!broken.isEmpty() || !problems.isEmpty() || !run.modals.defects.isEmpty())
+            if (!broken.isEmpty() || !problems.isEmpty())
                 QFAIL(qPrintable(
-                    QStringLiteral("seed %1, event %2: %3 %4 %5")
+                    QStringLiteral("seed %1, event %2: %3 %4")
                         .arg(seed)
                         .arg(event)
-                        .arg(broken, problems.join(", "), run.modals.defects.join(", "))));
+                        .arg(broken, problems.join(", "))));
         }
         qInfo("%d events, %lld messages, %d dialogs", events, qsizetype(run.modals.messages.size()),
               dialogs);
