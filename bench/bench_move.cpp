@@ -1,4 +1,4 @@
-#include "framedpanel.h"
+#include "framed_panel.h"
 #include "session.h"
 #include "test_games.h"
 
@@ -22,7 +22,7 @@ private slots:
         std::vector<qint64> nanoseconds;
         QElapsedTimer clock;
         for (int game = 0; game < 50; ++game) {
-            run.menu("Novhra1");
+            run.menu("newGameAction");
             run.enterNames("Ann", "Bob");
             for (std::size_t k = 0; k < 98; ++k) { // the last two would end the game in a draw
                 clock.start();

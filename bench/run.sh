@@ -12,11 +12,11 @@ cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build/bench -j"$(nproc)" > /dev/null
 
 # QBENCHMARK prints milliseconds per iteration; the table shows microseconds.
-rules=$(build/bench/bench/bench_rules)
+rules=$(build/bench/bench/trebuzna_bench_rules)
 per_call() {
     echo "$rules" | grep -A1 "$1" | awk '/msecs per iteration/ { printf "%.3f", $1 * 1000 }'
 }
-widgets=$(QT_QPA_PLATFORM=offscreen build/bench/bench/bench_move)
+widgets=$(QT_QPA_PLATFORM=offscreen build/bench/bench/trebuzna_bench_move)
 move=$(echo "$widgets" | sed -n 's/.*MOVE median \([0-9.]*\) us.*/\1/p')
 long_name() {
     echo "$widgets" | sed -n "s/.*LONGNAME $1 median \([0-9.]*\) ms.*/\1/p"
@@ -25,7 +25,7 @@ long_name() {
 echo "| what | measured | target |"
 echo "|---|---|---|"
 echo "| five-in-a-row test, full board without a line | $(per_call fiveInARow) µs | ≤ 1 µs |"
-echo "| draw test, full board | $(per_call checkDraw) µs | ≤ 1 µs |"
+echo "| draw test, full board | $(per_call drawTest) µs | ≤ 1 µs |"
 echo "| one move through the widgets (offscreen), median | $move µs | ≤ 100 µs |"
 echo "| the winning click, O named with 32,767 characters, median | $(long_name 32767) ms | ≤ 1000 ms |"
 echo "| the winning click, O named with 100,000 characters, median | $(long_name 100000) ms | ≤ 1000 ms |"

@@ -26,10 +26,10 @@ constexpr std::array<Window, 192> makeWindows()
     return windows;
 }
 
-bool isFull(const BoardView& board, Window window, std::string_view mark)
+bool isFull(const Board& board, Window window, Side side)
 {
     for (int k = 0; k < 5; ++k)
-        if (board.cellText(window.start + k * window.step) != mark)
+        if (board[window.start - 1 + k * window.step] != side)
             return false;
     return true;
 }
@@ -38,10 +38,10 @@ bool isFull(const BoardView& board, Window window, std::string_view mark)
 
 const std::array<Window, 192> boardWindows = makeWindows();
 
-bool holdsFiveInARow(const BoardView& board, Side side)
+bool holdsFiveInARow(const Board& board, Side side)
 {
     for (const Window& window : boardWindows)
-        if (isFull(board, window, markOf(side)))
+        if (isFull(board, window, side))
             return true;
     return false;
 }

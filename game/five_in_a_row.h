@@ -1,7 +1,6 @@
 #pragma once
 
-#include "board_view.h"
-#include "side.h"
+#include "board.h"
 
 #include <array>
 
@@ -16,6 +15,6 @@ struct Window {
 // horizontal row by row, vertical column by column, then the two diagonals.
 extern const std::array<Window, 192> boardWindows;
 
-// True when all five cells of at least one window hold the side's mark.
-// Reads the cells afresh and stops at the first full window.
-bool holdsFiveInARow(const BoardView& board, Side side);
+// True when all five cells of at least one window hold the side's mark; stops at
+// the first full window.
+bool holdsFiveInARow(const Board& board, Side side);

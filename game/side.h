@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 // The two players. O always moves first and is drawn in red; X in blue.
-enum class Side { O, X };
+enum class Side : std::uint8_t { O, X };
 
-// The one-character cell text of a side's mark.
+// Where a side's value sits in a per-side array.
+constexpr std::size_t indexOf(Side side)
+{
+    return static_cast<std::size_t>(side);
+}
+
+// The one-character text of a side's mark.
 constexpr std::string_view markOf(Side side)
 {
     return side == Side::O ? "O" : "X";

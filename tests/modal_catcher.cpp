@@ -1,6 +1,6 @@
 #include "modal_catcher.h"
 
-#include "messagebox.h"
+#include "message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,22 +1,27 @@
 #include "session.h"
 
-#include "framedpanel.h"
+#include "framed_panel.h"
 #include "label.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+
+namespace {
+
+const char* bySide(Side side, const char* o, const char* x)
+{
+    return side == Side::O ? o : x;
+}
+
+} // namespace
 
 bool Session::start()
 {
-    form.show();
+    window.show();
     return QTest::qWaitFor([this] { return modals.messages.size() >= 2; });
-}
-
-FramedPanel* Session::cell(int number)
-{
-    return form.findChild<FramedPanel*>(QStringLiteral("Panel%1").arg(number));
 }
 
 Label* Session::label(const char* name)
@@ -24,19 +29,54 @@ Label* Session::label(const char* name)
     return widget<Label>(name);
 }
 
+FramedPanel* Session::cell(int number)
+{
+    return window.findChild<FramedPanel*>(QStringLiteral("cell%1").arg(number));
+}
+
+Label* Session::count(Side side)
+{
+    return label(bySide(side, "countO", "countX"));
+}
+
+Label* Session::playerLine(Side side)
+{
+    return label(bySide(side, "playerLineO", "playerLineX"));
+}
+
+Label* Session::turnMark()
+{
+    return label("turnMark");
+}
+
+QWidget* Session::namePanel()
+{
+    return widget("namePanel");
+}
+
+QLineEdit* Session::nameEntry(Side side)
+{
+    return widget<QLineEdit>(bySide(side, "nameEntryO", "nameEntryX"));
+}
+
+QPushButton* Session::okButton()
+{
+    return widget<QPushButton>("okButton");
+}
+
 void Session::enterNames(const QString& nameO, const QString& nameX)
 {
-    for (auto [name, text] : {std::pair{"Edit1", nameO}, std::pair{"Edit2", nameX}}) {
-        auto* edit = widget<QLineEdit>(name);
-        edit->clear();
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text, Qt::NoModifier);
+    for (auto [side, text] : {std::pair{Side::O, nameO}, std::pair{Side::X, nameX}}) {
+        QLineEdit* entry = nameEntry(side);
+        entry->clear();
+        QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, text, Qt::NoModifier);
     }
     pressOK();
 }
 
 void Session::pressOK()
 {
-    ModalCatcher::click(widget("Button1"));
+    ModalCatcher::click(okButton());
 }
 
 void Session::play(std::initializer_list<int> cells)
@@ -47,10 +87,10 @@ void Session::play(std::initializer_list<int> cells)
 
 void Session::menu(const char* command)
 {
-    auto* bar = widget<QMenuBar>("MainMenu1");
-    auto* action = form.findChild<QAction*>(QLatin1String(command));
+    auto* bar = widget<QMenuBar>("menuBar");
+    auto* action = window.findChild<QAction*>(QLatin1String(command));
     if (!bar->actions().contains(action)) {
-        auto* file = form.findChild<QMenu*>(QStringLiteral("Soubor1"));
+        auto* file = window.findChild<QMenu*>(QStringLiteral("fileMenu"));
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(file->menuAction()).center());
         if (!QTest::qWaitFor([file] { return file->isVisible(); }))

@@ -1,37 +1,59 @@
 #pragma once
 
+#include "main_window.h"
 #include "modal_catcher.h"
-#include "unit1.h"
+
+#include <QApplication>
 
 #include <initializer_list>
 
 class FramedPanel;
 class Label;
+class QLineEdit;
+class QPushButton;
 
 // One run of the program in its main window, driven with real mouse and key
 // events; message boxes and dialogs are caught and closed by `modals`.
 class Session {
 public:
     ModalCatcher modals;
-    TForm1 form;
+    MainWindow window;
 
     // Shows the window and waits until both start-up notices have been closed.
     bool start();
 
-    FramedPanel* cell(int number);
-    Label* label(const char* name);
+    const Game& game() const { return window.game(); }
+
     template <typename T = QWidget> T* widget(const char* name)
     {
-        return form.findChild<T*>(QLatin1String(name));
+        return window.findChild<T*>(QLatin1String(name));
     }
+    Label* label(const char* name);
+    FramedPanel* cell(int number);
+    Label* count(Side side);
+    Label* playerLine(Side side);
+    Label* turnMark();
+    QWidget* namePanel();
+    QLineEdit* nameEntry(Side side);
+    QPushButton* okButton();
 
-    // Types the names into the empty entries and presses OK.
+    // Types the names into the emptied entries and presses OK.
     void enterNames(const QString& nameO, const QString& nameX);
     void pressOK();
     void play(std::initializer_list<int> cells);
-    // Chooses a menu command with the mouse: Novhra1, Zavt1, Highscores1 or About1.
+    // Chooses a menu command with the mouse: newGameAction, closeAction,
+    // highScoresAction or aboutAction.
     void menu(const char* command);
     // The board's marks as ten rows of '.', 'O' and 'X'.
     QStringList board();
     bool boardEnabled(bool enabled);
 };
+
+// The top-level dialog of the given class that is open, if any.
+template <typename Dialog> Dialog* openDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<Dialog*>(window); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}

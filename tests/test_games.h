@@ -11,26 +11,37 @@ inline const std::vector<std::string> drawnBoard = {
     "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX",
 };
 
-// The first `count` cells from `first` on that hold the side's mark on the drawn
-// board; from cell 21 on, they leave the top two rows free.
-inline std::vector<int> drawnCellsOf(Side side, int count, int first = 21)
+// The first `count` cells from cell 21 on that hold the side's mark on the drawn
+// board: they leave the top two rows free.
+inline std::vector<int> drawnCellsOf(Side side, int count)
 {
     std::vector<int> cells;
-    for (int cell = first; cell <= 100 && int(cells.size()) < count; ++cell)
+    for (int cell = 21; cell <= 100 && int(cells.size()) < count; ++cell)
         if (drawnBoard[(cell - 1) / 10][(cell - 1) % 10] == markOf(side)[0])
             cells.push_back(cell);
     return cells;
 }
 
+// The 100 moves, O first, that fill a full board of ten rows with 50 marks of
+// each side, each side's cells in order, but X's cell `lastX` (if any) last.
+inline std::vector<int> movesFilling(const std::vector<std::string>& rows, int lastX = 0)
+{
+    std::vector<int> cells[2];
+    for (int cell = 1; cell <= 100; ++cell)
+        if (cell != lastX)
+            cells[rows[(cell - 1) / 10][(cell - 1) % 10] == 'O' ? 0 : 1].push_back(cell);
+    if (lastX != 0)
+        cells[1].push_back(lastX);
+    std::vector<int> moves;
+    for (std::size_t k = 0; k < cells[0].size(); ++k)
+        moves.insert(moves.end(), {cells[0][k], cells[1].at(k)});
+    return moves;
+}
+
 // The 100 moves, O first, that fill the drawn board: a game that ends in a draw.
 inline std::vector<int> drawnGame()
 {
-    std::vector<int> moves;
-    const std::vector<int> oCells = drawnCellsOf(Side::O, 50, 1),
-                           xCells = drawnCellsOf(Side::X, 50, 1);
-    for (std::size_t k = 0; k < oCells.size(); ++k)
-        moves.insert(moves.end(), {oCells[k], xCells[k]});
-    return moves;
+    return movesFilling(drawnBoard);
 }
 
 // The moves, O first, of a game that `winner` wins with exactly `marks` marks

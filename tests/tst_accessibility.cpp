@@ -1,4 +1,4 @@
-#include "framedpanel.h"
+#include "framed_panel.h"
 #include "label.h"
 #include "session.h"
 
@@ -37,25 +37,27 @@ private slots:
         QVERIFY(!cell->state().disabled);
         press(run, 37);
         QCOMPARE(cell->text(QAccessible::Name), "Řádek 4, sloupec 7: O");
-        QCOMPARE(run.label("Label4")->caption(), "1");
+        QCOMPARE(run.count(Side::O)->caption(), "1");
         press(run, 37); // occupied: nothing
-        QCOMPARE(run.label("Label11")->caption(), "X");
+        QCOMPARE(run.turnMark()->caption(), "X");
         QCOMPARE(of(run.cell(1))->text(QAccessible::Name), "Řádek 1, sloupec 1: prázdné");
         QCOMPARE(of(run.cell(100))->text(QAccessible::Name), "Řádek 10, sloupec 10: prázdné");
 
-        run.menu("Novhra1");
+        run.menu("newGameAction");
         QCOMPARE(cell->text(QAccessible::Name), "Řádek 4, sloupec 7: prázdné");
     }
 
     void controlsSayWhatTheyAre()
     {
-        TForm1 form;
-        QCOMPARE(of(form.findChild<QWidget*>("Edit1"))->text(QAccessible::Name), "Jméno hráče O");
-        QCOMPARE(of(form.findChild<QWidget*>("Edit2"))->text(QAccessible::Name), "Jméno hráče X");
-        QCOMPARE(of(form.findChild<QWidget*>("Button1"))->text(QAccessible::Name), "OK");
-        QCOMPARE(of(form.findChild<QWidget*>("Label5"))->text(QAccessible::Name),
+        MainWindow window;
+        QCOMPARE(of(window.findChild<QWidget*>("nameEntryO"))->text(QAccessible::Name),
+                 "Jméno hráče O");
+        QCOMPARE(of(window.findChild<QWidget*>("nameEntryX"))->text(QAccessible::Name),
+                 "Jméno hráče X");
+        QCOMPARE(of(window.findChild<QWidget*>("okButton"))->text(QAccessible::Name), "OK");
+        QCOMPARE(of(window.findChild<QWidget*>("namePrompt"))->text(QAccessible::Name),
                  "Zadejte svá jména:");
-        QCOMPARE(of(form.findChild<QWidget*>("Label4"))->text(QAccessible::Description),
+        QCOMPARE(of(window.findChild<QWidget*>("countO"))->text(QAccessible::Description),
                  "Počet znaků O");
     }
 

@@ -1,13 +1,13 @@
+#include "about_dialog.h"
 #include "design.h"
-#include "framedpanel.h"
-#include "jpegimage.h"
+#include "framed_panel.h"
+#include "high_scores_dialog.h"
+#include "jpeg_image.h"
 #include "label.h"
 #include "picture.h"
 #include "session.h"
 #include "test_games.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
+#include "winner_dialog.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -31,14 +31,14 @@ Scores readHighScores(Session& run)
 {
     Scores seen;
     run.modals.onDialog = [&](QDialog* dialog) {
-        for (const char* name : {"Label6", "Label7", "Label8", "Label9"}) {
+        for (const char* name : {"bestNameO", "bestNameX", "bestCountO", "bestCountX"}) {
             auto* label = dialog->findChild<Label*>(QLatin1String(name));
             seen.captions << label->caption();
             seen.lefts << label->x();
         }
-        ModalCatcher::click(dialog->findChild<QPushButton*>("Button1"));
+        ModalCatcher::click(dialog->findChild<QPushButton*>("okButton"));
     };
-    run.menu("Highscores1");
+    run.menu("highScoresAction");
     run.modals.onDialog = nullptr;
     return seen;
 }
@@ -58,9 +58,8 @@ QByteArray winnerJpeg()
 bool noDialogLeft()
 {
     const auto windows = QApplication::topLevelWidgets();
-    return Form2.isNull() && Form3.isNull() && Form4.isNull()
-           && std::none_of(windows.cbegin(), windows.cend(),
-                           [](QWidget* w) { return qobject_cast<QDialog*>(w) != nullptr; });
+    return std::none_of(windows.cbegin(), windows.cend(),
+                        [](QWidget* w) { return qobject_cast<QDialog*>(w) != nullptr; });
 }
 
 } // namespace
@@ -94,7 +93,7 @@ private slots:
 
         // Opening it again, New game and a draw change nothing it shows.
         QCOMPARE(readHighScores(run), afterFirst);
-        run.menu("Novhra1");
+        run.menu("newGameAction");
         QCOMPARE(readHighScores(run), afterFirst);
         run.pressOK();
         for (int cell : drawnGame())
@@ -156,15 +155,15 @@ private slots:
 
     void highScoresWindow()
     {
-        TForm3 dialog(gameState);
+        HighScoresDialog dialog({0, "None1"}, {0, "None2"});
         QCOMPARE(dialog.windowTitle(), "High Scores");
         QCOMPARE(dialog.size(), QSize(192, 123));
         QVERIFY(!(dialog.windowFlags()
                   & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                      | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(dialog.grab().toImage().pixelColor(2, 90), QColor(Qt::white));
-        QCOMPARE(dialog.findChild<QWidget*>("Button1")->geometry(), QRect(56, 96, 81, 25));
-        QCOMPARE(dialog.findChild<Label*>("Label1")->caption(), "Počet znaků do výtězství:");
+        QCOMPARE(dialog.findChild<QWidget*>("okButton")->geometry(), QRect(56, 96, 81, 25));
+        QCOMPARE(dialog.findChild<Label*>("heading")->caption(), "Počet znaků do výtězství:");
     }
 
     void winnerGreetsSpecialNames_data()
@@ -186,17 +185,18 @@ private slots:
         // What each Winner dialog showed, checked once it has closed.
         QList<QStringList> seen;
         run.modals.onDialog = [&](QDialog* dialog) {
-            auto* picture = dialog->findChild<Picture*>("Image1");
+            auto* picture = dialog->findChild<Picture*>("picture");
             const QPoint offCentre =
                 dialog->frameGeometry().center() - dialog->screen()->geometry().center();
             seen << QStringList{
-                QString::number(dialog == Form4.data()),
+                QString::number(qobject_cast<WinnerDialog*>(dialog) != nullptr),
                 run.modals.messages.last(), // the message came first
                 dialog->windowTitle(),
                 QStringLiteral("%1x%2").arg(dialog->width()).arg(dialog->height()),
                 QString::number(bool(dialog->windowFlags() & Qt::WindowCloseButtonHint)),
-                QString::number(bool(dialog->windowFlags()
-                                     & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))),
+                QString::number(
+                    bool(dialog->windowFlags()
+                         & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))),
                 QString::number(offCentre.manhattanLength() <= 2),
                 picture ? QStringLiteral("%1,%2 %3x%4")
                               .arg(picture->x())
@@ -213,13 +213,13 @@ private slots:
                 ModalCatcher::click(picture);
         };
         for (int game = 0; game < 2; ++game) {
-            run.menu("Novhra1");
+            run.menu("newGameAction");
             run.enterNames(name, "Bob");
             playWin(run, Side::O, 5);
             QVERIFY(run.boardEnabled(false));
         }
-        const QStringList expected{"1", "Výtězem je: " + name, "Winner", "369x313", "1", "0", "1",
-                                   "0,0 369x313", "image 370x316"};
+        const QStringList expected{"1", "Výtězem je: " + name, "Winner",       "369x313", "1", "0",
+                                   "1", "0,0 369x313",         "image 370x316"};
         QCOMPARE(seen, (QList<QStringList>{expected, expected}));
         const QStringList oneGame{"Výtězem je: " + name, greeting, greeting, greeting};
         QCOMPARE(run.modals.messages.mid(2), oneGame + oneGame); // and no "Remíza"
@@ -230,7 +230,7 @@ private slots:
         Session run;
         QVERIFY(run.start());
         for (const QString& name : {QString("zud"), QString("Zud ")}) {
-            run.menu("Novhra1");
+            run.menu("newGameAction");
             run.enterNames(name, "Zud");
             playWin(run, Side::O, 5);
         }
@@ -303,7 +303,7 @@ private slots:
                               QString::number(dialog->height())};
             for (auto* label : dialog->findChildren<Label*>())
                 facts << label->objectName() + " " + label->caption();
-            for (const char* name : {"Label4", "Image1", "Button1"}) {
+            for (const char* name : {"version", "emblem", "okButton"}) {
                 const QRect r = dialog->findChild<QWidget*>(name)->geometry();
                 facts << QStringLiteral("%1 at %2,%3").arg(name).arg(r.x()).arg(r.y())
                       << QStringLiteral("%1 sized %2x%3").arg(name).arg(r.width()).arg(r.height());
@@ -315,16 +315,16 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Escape);
             facts << QStringLiteral("open after Esc %1").arg(dialog->isVisible());
             seen << facts;
-            ModalCatcher::click(dialog->findChild<QPushButton*>("Button1"));
+            ModalCatcher::click(dialog->findChild<QPushButton*>("okButton"));
         };
-        run.menu("About1");
-        run.menu("About1");
+        run.menu("aboutAction");
+        run.menu("aboutAction");
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0], seen[1]);
         for (const char* fact :
-             {"About ...", "192", "197", "Label4 Trebuzna version 1.3", "Label1 Zud Software CZ",
-              "Label4 at 45,72", "Image1 at 78,96", "Image1 sized 33x33", "Button1 at 56,160",
-              "Button1 sized 75x25", "focus Button1", "open after Esc 1"})
+             {"About ...", "192", "197", "version Trebuzna version 1.3", "maker Zud Software CZ",
+              "version at 45,72", "emblem at 78,96", "emblem sized 33x33", "okButton at 56,160",
+              "okButton sized 75x25", "focus okButton", "open after Esc 1"})
             QVERIFY2(seen[0].contains(QString::fromUtf8(fact)), fact);
         QCOMPARE(run.board(), board);
         run.play({4});

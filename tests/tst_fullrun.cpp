@@ -1,7 +1,7 @@
 #include "application.h"
-#include "session_bus.h"
 #include "picture.h"
 #include "session.h"
+#include "session_bus.h"
 #include "test_games.h"
 
 #include <QDialog>
@@ -20,10 +20,10 @@ private slots:
         Session run;
         QVERIFY(run.start());
         run.modals.onDialog = [](QDialog* dialog) {
-            if (auto* picture = dialog->findChild<Picture*>("Image1");
+            if (auto* picture = dialog->findChild<Picture*>("picture");
                 picture && dialog->windowTitle() == "Winner")
                 ModalCatcher::click(picture);
-            if (auto* ok = dialog->findChild<QWidget*>("Button1"))
+            if (auto* ok = dialog->findChild<QWidget*>("okButton"))
                 ModalCatcher::click(ok);
             else
                 dialog->close();
@@ -31,13 +31,13 @@ private slots:
         run.enterNames("Zud", "Bob");
         for (int cell : winningGame(Side::O, 6))
             run.play({cell});
-        run.menu("Highscores1");
-        run.menu("About1");
-        run.menu("Novhra1");
-        run.menu("Zavt1");
+        run.menu("highScoresAction");
+        run.menu("aboutAction");
+        run.menu("newGameAction");
+        run.menu("closeAction");
         QCOMPARE(run.modals.messages.mid(2),
                  (QStringList{"Výtězem je: Zud", "Zud - dítě štěstiny .."}));
-        QVERIFY(!run.form.isVisible());
+        QVERIFY(!run.window.isVisible());
     }
 };
 

@@ -1,7 +1,6 @@
 #include "session.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
+#include "windows.h"
+#include "winner_dialog.h"
 
 #include <QFile>
 #include <QtTest>
@@ -20,12 +19,13 @@ class TestMemory : public QObject {
         return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
     }
 
-    static void openEach(int times)
+    static void openEach(Session& run, int times)
     {
         for (int k = 0; k < times; ++k) {
-            TForm2::openModal();
-            TForm3::openModal(gameState);
-            TForm4::openModal(gameState);
+            run.window.showAbout();
+            run.window.showHighScores();
+            WinnerDialog winner(k % 2 == 0);
+            execModal(winner);
         }
     }
 
@@ -37,15 +37,14 @@ private slots:
                               : 10000;
         Session run;
         QVERIFY(run.start());
-        run.modals.onDialog = [](QDialog* dialog) { dialog->close(); };
 
-        openEach(100);
+        openEach(run, 100);
         const qsizetype widgets = QApplication::allWidgets().size();
         const qint64 resident = residentBytes();
-        openEach(times - 100);
+        openEach(run, times - 100);
 
         QCOMPARE(QApplication::allWidgets().size(), widgets);
-        QVERIFY(Form2.isNull() && Form3.isNull() && Form4.isNull());
+        QVERIFY(!openDialog<QDialog>());
 #if defined(__SANITIZE_ADDRESS__)
         Q_UNUSED(resident);
         qInfo("resident memory not compared: AddressSanitizer keeps freed memory in quarantine");

@@ -37,15 +37,15 @@ private slots:
         QVERIFY(run.start());
         // Pasted into O's entry, as such names arrive: typing refuses some of them.
         QGuiApplication::clipboard()->setText(name);
-        auto* entry = run.widget<QLineEdit>("Edit1");
+        auto* entry = run.nameEntry(Side::O);
         ModalCatcher::click(entry);
         QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
-        QTest::sendKeyEvent(QTest::Click, run.widget("Edit2"), Qt::Key_unknown, "Bob",
+        QTest::sendKeyEvent(QTest::Click, run.nameEntry(Side::X), Qt::Key_unknown, "Bob",
                             Qt::NoModifier);
         run.pressOK();
         const QString typed = entry->text();
         QCOMPARE(typed, name);
-        QCOMPARE(run.label("Label8")->caption(), "O=" + typed);
+        QCOMPARE(run.playerLine(Side::O)->caption(), "O=" + typed);
 
         for (int cell : winningGame(Side::O, 5))
             run.play({cell});
@@ -55,10 +55,10 @@ private slots:
 
         QString highScore;
         run.modals.onDialog = [&](QDialog* dialog) {
-            highScore = dialog->findChild<Label*>("Label6")->caption();
-            ModalCatcher::click(dialog->findChild<QPushButton*>("Button1"));
+            highScore = dialog->findChild<Label*>("bestNameO")->caption();
+            ModalCatcher::click(dialog->findChild<QPushButton*>("okButton"));
         };
-        run.menu("Highscores1");
+        run.menu("highScoresAction");
         QCOMPARE(highScore, asKept);
     }
 };

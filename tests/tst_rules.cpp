@@ -1,5 +1,5 @@
-#include "board_store.h"
-#include "rules.h"
+#include "five_in_a_row.h"
+#include "game_recorder.h"
 #include "test_games.h"
 
 #include <QtTest>
@@ -16,49 +16,37 @@ struct Win {
     std::string name;
 };
 
-// One game on an empty, open board, with the names entered as for a new run.
-struct Game {
-    GameState state;
-    BoardStore board;
-    Rules rules{state, board};
-
-    Game()
+// A run of the game past its start, with the names confirmed: its first game is open.
+struct Run : GameRecorder {
+    Run(const std::string& nameO = "Ann", const std::string& nameX = "Bob")
     {
-        board.state = &state;
-        board.nameO = "Ann";
-        board.nameX = "Bob";
-        state.BestNameO = "None1";
-        state.BestNameX = "None2";
-        rules.EnableBoard();
+        game.start();
+        game.confirmNames(nameO, nameX);
     }
 
-    // What New game does to the board and the state.
-    void restart()
+    // New game, and the names confirmed again.
+    void nextGame(const std::string& nameO, const std::string& nameX)
     {
-        state.GameOver = false;
-        state.WinnerIsZud = 0;
-        state.XOnTurn = false;
-        state.MarksO = state.MarksX = 0;
-        for (int cell = 1; cell <= BoardView::CellCount; ++cell)
-            board.cells[cell].text.clear();
-        board.events.clear();
-        rules.EnableBoard();
+        game.newGame();
+        events.clear();
+        game.confirmNames(nameO, nameX);
     }
-
-    void play(const std::vector<int>& cells)
-    {
-        for (int cell : cells)
-            rules.PlayCell(cell);
-    }
-
-    void playWin(Side winner, int marks) { play(winningGame(winner, marks)); }
 };
 
-// The independent line finder over the store's cells.
-bool lineOfFive(const BoardStore& board, const std::string& mark)
+Board boardOf(const std::vector<int>& marks, Side side, const std::vector<int>& opponent)
 {
-    return ::lineOfFive(
-        [&](int row, int column) { return board.cells[10 * row + column + 1].text[0]; }, mark[0]);
+    Board board{};
+    for (int cell : marks)
+        board[cell - 1] = side;
+    for (int cell : opponent)
+        board[cell - 1] = opponentOf(side);
+    return board;
+}
+
+// The independent line finder over the game's board.
+bool lineOfFive(const Run& run, char mark)
+{
+    return ::lineOfFive([&](int row, int column) { return run.at(10 * row + column + 1); }, mark);
 }
 
 } // namespace
@@ -74,50 +62,91 @@ class TestRules : public QObject {
 private slots:
     void firstMovesAlternateAndShow()
     {
-        Game game;
-        game.rules.PlayCell(45);
-        QCOMPARE(game.board.cells[45].text, "O");
-        QCOMPARE(game.board.cells[45].colour, 'r');
-        QCOMPARE(game.board.turn, "X");
-        QCOMPARE(game.board.countO, 1);
-        QCOMPARE(game.board.countX, 0);
+        Run run;
+        QVERIFY(run.open);
+        run.game.play(45);
+        QCOMPARE(run.at(45), 'O');
+        QCOMPARE(run.turn, "X");
+        QCOMPARE(run.countO, 1);
+        QCOMPARE(run.countX, 0);
 
-        game.rules.PlayCell(46);
-        QCOMPARE(game.board.cells[46].text, "X");
-        QCOMPARE(game.board.cells[46].colour, 'b');
-        QCOMPARE(game.board.turn, "O");
-        QCOMPARE(game.board.countX, 1);
-        QCOMPARE(game.state.MarksO, 1);
-        QCOMPARE(game.state.MarksX, 1);
-        QVERIFY(!game.state.XOnTurn);
-        QVERIFY(game.board.events.empty());
+        run.game.play(46);
+        QCOMPARE(run.at(46), 'X');
+        QCOMPARE(run.turn, "O");
+        QCOMPARE(run.countX, 1);
+        QCOMPARE(run.game.marks(Side::O), 1);
+        QCOMPARE(run.game.marks(Side::X), 1);
+        QCOMPARE(run.game.sideToMove(), Side::O);
+        QVERIFY(run.events.empty());
     }
 
     void occupiedCellIsRefused()
     {
-        Game game;
-        game.play({45, 46});
-        game.rules.PlayCell(45);
-        game.rules.PlayCell(46);
-        QCOMPARE(game.board.cells[45].text, "O");
-        QCOMPARE(game.board.cells[45].colour, 'r');
-        QCOMPARE(game.board.cells[46].text, "X");
-        QCOMPARE(game.board.turn, "O");
-        QCOMPARE(game.board.countO, 1);
-        QCOMPARE(game.board.countX, 1);
-        QVERIFY(!game.state.XOnTurn);
+        Run run;
+        run.play({45, 46});
+        run.play({45, 46});
+        QCOMPARE(run.at(45), 'O');
+        QCOMPARE(run.at(46), 'X');
+        QCOMPARE(run.turn, "O");
+        QCOMPARE(run.countO, 1);
+        QCOMPARE(run.countX, 1);
+        QCOMPARE(run.game.sideToMove(), Side::O);
     }
 
-    void boardLocksAndUnlocksWhole()
+    void startOfARun()
     {
-        Game game;
-        QVERIFY(game.board.boardEnabled(true));
-        game.play({1, 2});
-        game.rules.DisableBoard();
-        QVERIFY(game.board.boardEnabled(false));
-        QCOMPARE(game.board.cells[1].text, "O"); // marks and colours stay
-        QCOMPARE(game.board.cells[2].colour, 'b');
-        QCOMPARE(game.board.turn, "O");
+        GameRecorder run;
+        run.game.play(1); // before the names: locked
+        QVERIFY(!run.game.isOpen());
+        QCOMPARE(run.at(1), '.');
+
+        // A run that has seen a victory starts again from nothing.
+        run.game.start();
+        run.game.confirmNames("Ann", "Bob");
+        run.play(winningGame(Side::O, 6));
+        run.game.start();
+        QCOMPARE(run.game.best(Side::O).marks, 0);
+        QCOMPARE(run.game.best(Side::O).name, "None1");
+        QCOMPARE(run.game.best(Side::X).marks, 0);
+        QCOMPARE(run.game.best(Side::X).name, "None2");
+        QCOMPARE(run.game.marks(Side::O), 0);
+        QCOMPARE(run.game.sideToMove(), Side::O);
+        QVERIFY(!run.game.isOver());
+        QVERIFY(!run.game.winnerIsMaker());
+    }
+
+    void namesOnlyWhenAskedFor()
+    {
+        Run run("Ann", "Bob");
+        run.game.confirmNames("Eva", "Tom"); // the game is running: nothing
+        QCOMPARE(run.game.name(Side::O), "Ann");
+        run.play(winningGame(Side::O, 5));
+        run.game.confirmNames("Eva", "Tom"); // won: nothing, the board stays locked
+        QVERIFY(!run.game.isOpen());
+        QCOMPARE(run.game.name(Side::O), "Ann");
+        run.game.newGame();
+        run.game.confirmNames("", "Tom");
+        QVERIFY(run.game.isOpen());
+        QCOMPARE(run.game.name(Side::O), "");
+        QCOMPARE(run.game.name(Side::X), "Tom");
+    }
+
+    void newGameEmptiesAndLocks()
+    {
+        Run run;
+        run.play({1, 2, 3});
+        run.game.newGame();
+        QCOMPARE(run.game.board(), Board{});
+        QVERIFY(!run.open);
+        QVERIFY(!run.game.isOpen());
+        QCOMPARE(run.turn, "O");
+        QCOMPARE(run.countO, 0);
+        QCOMPARE(run.countX, 0);
+        run.game.play(4); // locked until the names are confirmed
+        QCOMPARE(run.at(4), '.');
+        run.game.confirmNames("Ann", "Bob");
+        run.game.play(4);
+        QCOMPARE(run.at(4), 'O');
     }
 
     void fiveInARow_data()
@@ -163,33 +192,47 @@ private slots:
         QFETCH(std::vector<int>, marks);
         QFETCH(std::vector<int>, opponent);
         QFETCH(bool, wins);
-
         for (Side side : {Side::O, Side::X}) {
-            Game game;
-            for (int cell : marks)
-                game.board.cells[cell].text = std::string(markOf(side));
-            for (int cell : opponent)
-                game.board.cells[cell].text = std::string(markOf(opponentOf(side)));
-            game.rules.CheckWinO();
-            game.rules.CheckWinX();
-            const std::string name = side == Side::O ? "Ann" : "Bob";
-            const std::vector<std::string> expected =
-                wins ? std::vector<std::string>{"Výtězem je: " + name + " | turn O, O 0, X 0"}
-                     : std::vector<std::string>{};
-            QCOMPARE(game.board.events, expected);
-            QCOMPARE(game.state.GameOver, wins);
-            QVERIFY(game.board.boardEnabled(!wins));
+            const Board board = boardOf(marks, side, opponent);
+            QCOMPARE(holdsFiveInARow(board, side), wins);
+            QVERIFY(!holdsFiveInARow(board, opponentOf(side)));
         }
     }
 
     void winningMoveIsAnnouncedOverTheUpdatedBoard()
     {
-        Game game;
-        game.play({1, 91, 2, 92, 3, 93, 4, 94, 5});
-        QCOMPARE(game.board.events, std::vector<std::string>{"Výtězem je: Ann | turn X, O 5, X 4"});
-        QVERIFY(game.board.boardEnabled(false));
-        QVERIFY(game.state.GameOver);
-        QCOMPARE(game.board.turn, "X");
+        Run run;
+        run.play({1, 91, 2, 92, 3, 93, 4, 94, 5});
+        // The message shows over the last mark and counts. The game is locked and
+        // over before it shows; the window's board locks when it has been closed.
+        QCOMPARE(run.events, std::vector<std::string>{
+                                 "Výtězem je: Ann | turn X, O 5, X 4, open, game locked, over"});
+        QVERIFY(!run.open);
+        QVERIFY(run.game.isOver());
+        QCOMPARE(run.turn, "X");
+    }
+
+    void nothingPlaysWhileAMessageIsUp_data()
+    {
+        QTest::addColumn<std::vector<int>>("moves");
+        QTest::newRow("victory") << winningGame(Side::O, 5);
+        QTest::newRow("draw") << drawnGame();
+    }
+
+    void nothingPlaysWhileAMessageIsUp()
+    {
+        QFETCH(std::vector<int>, moves);
+        Run run;
+        Board before{};
+        run.duringMessage = [&] {
+            before = run.game.board();
+            for (int cell = 1; cell <= cellCount; ++cell)
+                run.game.play(cell);
+        };
+        run.play(moves);
+        QCOMPARE(run.events.size(), 1u);
+        QCOMPARE(run.game.board(), before);
+        QCOMPARE(run.countO + run.countX, int(moves.size()));
     }
 
     void oneAnnouncementForSixOrTwoLines_data()
@@ -204,60 +247,49 @@ private slots:
     void oneAnnouncementForSixOrTwoLines()
     {
         QFETCH(std::vector<int>, moves);
-        Game game;
-        game.play(moves);
-        QCOMPARE(game.board.events.size(), 1u);
-        QVERIFY(game.board.events[0].starts_with("Výtězem je: Ann | turn X"));
+        Run run;
+        run.play(moves);
+        QCOMPARE(run.events.size(), 1u);
+        QVERIFY(run.events[0].starts_with("Výtězem je: Ann | turn X"));
     }
 
     void lastCellWithFiveIsVictoryNotDraw()
     {
-        Game game;
-        game.board.load({"OOOXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO",
-                         "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOOXXXX."});
-        game.state.XOnTurn = true;
-        game.state.MarksO = 50;
-        game.state.MarksX = 49;
-        game.state.BestX = 0;
-        game.rules.PlayCell(100);
-        QCOMPARE(game.board.events,
-                 std::vector<std::string>{"Výtězem je: Bob | turn O, O 0, X 50"});
-        QCOMPARE(game.state.BestX, 50);
-        QCOMPARE(game.state.BestNameX, "Bob");
-        QVERIFY(game.state.GameOver);
+        const Rows full{"OOOXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO",
+                        "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOOXXXXX"};
+        Run run;
+        run.play(movesFilling(full, 100));
+        QCOMPARE(run.events, std::vector<std::string>{
+                                 "Výtězem je: Bob | turn O, O 50, X 50, open, game locked, over"});
+        QCOMPARE(run.game.best(Side::X).marks, 50);
+        QCOMPARE(run.game.best(Side::X).name, "Bob");
+        QVERIFY(run.game.isOver());
     }
 
     void fullBoardWithoutLineIsDraw()
     {
-        Game game;
-        Rows rows = drawnBoard;
-        rows[9][9] = '.';
-        game.board.load(rows);
-        game.state.XOnTurn = true;
-        game.state.MarksO = 50;
-        game.state.MarksX = 49;
-        game.state.BestO = 7;
-        game.state.BestNameO = "Eva";
-        game.rules.PlayCell(100);
-        QCOMPARE(game.board.events, std::vector<std::string>{"Remíza | turn O, O 0, X 50"});
-        QVERIFY(game.board.boardEnabled(false));
-        QVERIFY(!game.state.GameOver);
-        QCOMPARE(game.state.BestO, 7);
-        QCOMPARE(game.state.BestNameO, "Eva");
-        QCOMPARE(game.state.BestX, 0);
-        QCOMPARE(game.state.WinnerIsZud, 0);
+        Run run("Eva", "Bob");
+        run.play(winningGame(Side::O, 7));
+        run.nextGame("Ann", "Bob");
+        run.play(drawnGame());
+        QCOMPARE(run.events,
+                 std::vector<std::string>{"Remíza | turn O, O 50, X 50, open, game locked"});
+        QVERIFY(!run.open);
+        QVERIFY(!run.game.isOver());
+        QCOMPARE(run.game.best(Side::O).marks, 7);
+        QCOMPARE(run.game.best(Side::O).name, "Eva");
+        QCOMPARE(run.game.best(Side::X).marks, 0);
+        QVERIFY(!run.game.winnerIsMaker());
     }
 
     void oneEmptyCellLeftShowsNothing()
     {
-        Game game;
-        Rows rows = drawnBoard;
-        rows[9][8] = '.';
-        rows[9][9] = '.';
-        game.board.load(rows);
-        game.rules.PlayCell(99);
-        QVERIFY(game.board.events.empty());
-        QVERIFY(game.board.boardEnabled(true));
+        Run run;
+        std::vector<int> moves = drawnGame();
+        moves.pop_back();
+        run.play(moves);
+        QVERIFY(run.events.empty());
+        QVERIFY(run.open);
     }
 
     void bestResults_data()
@@ -288,19 +320,19 @@ private slots:
     void bestResults()
     {
         QFETCH(std::vector<Win>, wins);
-        Game game;
+        Run run;
         for (const Win& win : wins) {
-            game.restart();
-            (win.side == Side::O ? game.board.nameO : game.board.nameX) = win.name;
-            game.playWin(win.side, win.marks);
-            QCOMPARE(game.board.events.size(), 1u);
-            QVERIFY(game.board.events[0].starts_with("Výtězem je: " + win.name + " |"));
-            QCOMPARE(win.side == Side::O ? game.state.MarksO : game.state.MarksX, win.marks);
+            run.nextGame(win.side == Side::O ? win.name : "Ann",
+                         win.side == Side::X ? win.name : "Bob");
+            run.play(winningGame(win.side, win.marks));
+            QCOMPARE(run.events.size(), 1u);
+            QVERIFY(run.events[0].starts_with("Výtězem je: " + win.name + " |"));
+            QCOMPARE(run.game.marks(win.side), win.marks);
         }
-        QTEST(game.state.BestO, "bestO");
-        QTEST(QString::fromStdString(game.state.BestNameO), "bestNameO");
-        QTEST(game.state.BestX, "bestX");
-        QTEST(QString::fromStdString(game.state.BestNameX), "bestNameX");
+        QTEST(run.game.best(Side::O).marks, "bestO");
+        QTEST(QString::fromStdString(run.game.best(Side::O).name), "bestNameO");
+        QTEST(run.game.best(Side::X).marks, "bestX");
+        QTEST(QString::fromStdString(run.game.best(Side::X).name), "bestNameX");
     }
 
     void specialWinners_data()
@@ -308,30 +340,33 @@ private slots:
         QTest::addColumn<Side>("winner");
         QTest::addColumn<std::string>("winnerName");
         QTest::addColumn<std::string>("loserName");
-        QTest::addColumn<bool>("dialog");
-        QTest::addColumn<int>("winnerIsZud");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("makerWon");
 
-        QTest::newRow("O Zud") << Side::O << std::string("Zud") << std::string("Bob") << true << 1;
-        QTest::newRow("X Zud") << Side::X << std::string("Zud") << std::string("Ann") << true << 1;
+        QTest::newRow("O Zud") << Side::O << std::string("Zud") << std::string("Bob") << true
+                               << true;
+        QTest::newRow("X Zud") << Side::X << std::string("Zud") << std::string("Ann") << true
+                               << true;
         QTest::newRow("O ZoRIMBak")
-            << Side::O << std::string("ZoRIMBak") << std::string("Zud") << true << 0;
+            << Side::O << std::string("ZoRIMBak") << std::string("Zud") << true << false;
         QTest::newRow("X ZoRIMBak")
-            << Side::X << std::string("ZoRIMBak") << std::string("Ann") << true << 0;
-        QTest::newRow("zud") << Side::O << std::string("zud") << std::string("Bob") << false << 0;
+            << Side::X << std::string("ZoRIMBak") << std::string("Ann") << true << false;
+        QTest::newRow("zud") << Side::O << std::string("zud") << std::string("Bob") << false
+                             << false;
         QTest::newRow("Zud with a blank")
-            << Side::O << std::string("Zud ") << std::string("Bob") << false << 0;
+            << Side::O << std::string("Zud ") << std::string("Bob") << false << false;
         QTest::newRow("blank and Zud")
-            << Side::X << std::string(" Zud") << std::string("Ann") << false << 0;
+            << Side::X << std::string(" Zud") << std::string("Ann") << false << false;
         QTest::newRow("ZORIMBAK") << Side::O << std::string("ZORIMBAK") << std::string("Bob")
-                                  << false << 0;
+                                  << false << false;
         QTest::newRow("Hvoska") << Side::O << std::string("Hvoska") << std::string("Bob") << false
-                                << 0;
+                                << false;
         QTest::newRow("bráška") << Side::X << std::string("bráška") << std::string("Ann") << false
-                                << 0;
+                                << false;
         QTest::newRow("loser Zud")
-            << Side::O << std::string("Ann") << std::string("Zud") << false << 0;
+            << Side::O << std::string("Ann") << std::string("Zud") << false << false;
         QTest::newRow("loser ZoRIMBak")
-            << Side::X << std::string("Bob") << std::string("ZoRIMBak") << false << 0;
+            << Side::X << std::string("Bob") << std::string("ZoRIMBak") << false << false;
     }
 
     void specialWinners()
@@ -339,20 +374,22 @@ private slots:
         QFETCH(Side, winner);
         QFETCH(std::string, winnerName);
         QFETCH(std::string, loserName);
-        QFETCH(bool, dialog);
-        QFETCH(int, winnerIsZud);
+        QFETCH(bool, picture);
+        QFETCH(bool, makerWon);
 
-        Game game;
-        game.board.nameO = winner == Side::O ? winnerName : loserName;
-        game.board.nameX = winner == Side::X ? winnerName : loserName;
-        game.playWin(winner, 6);
+        Run run(winner == Side::O ? winnerName : loserName,
+                winner == Side::X ? winnerName : loserName);
+        run.play(winningGame(winner, 6));
 
-        QCOMPARE(game.board.events.size(), dialog ? 2u : 1u);
-        QVERIFY(game.board.events[0].starts_with("Výtězem je: " + winnerName + " |"));
-        if (dialog)
-            QCOMPARE(game.board.events[1],
-                     "Winner dialog, WinnerIsZud " + std::to_string(winnerIsZud));
-        QCOMPARE(int(game.state.WinnerIsZud), winnerIsZud);
+        QCOMPARE(run.events.size(), picture ? 2u : 1u);
+        QVERIFY(run.events[0].starts_with("Výtězem je: " + winnerName + " |"));
+        if (picture)
+            QCOMPARE(run.events[1], "Winner picture, maker won " + std::to_string(makerWon));
+        QCOMPARE(run.game.winnerIsMaker(), makerWon);
+
+        // New game forgets who won.
+        run.game.newGame();
+        QVERIFY(!run.game.winnerIsMaker());
     }
 
     // Random legal games, each checked after every move against lineOfFive.
@@ -365,44 +402,42 @@ private slots:
         int victories = 0, draws = 0;
 
         for (int gameNumber = 0; gameNumber < 10000; ++gameNumber) {
-            Game game;
+            Run run;
             std::shuffle(order.begin(), order.end(), random);
             int marksO = 0, marksX = 0;
             for (int move = 0; move < 100; ++move) {
                 const int cell = order[move];
-                const std::string mark = move % 2 == 0 ? "O" : "X";
+                const char mark = move % 2 == 0 ? 'O' : 'X';
                 (move % 2 == 0 ? marksO : marksX)++;
-                game.rules.PlayCell(cell);
+                run.game.play(cell);
 
-                const bool five = lineOfFive(game.board, mark);
-                const bool other = lineOfFive(game.board, mark == "O" ? "X" : "O");
+                const bool five = lineOfFive(run, mark);
+                const bool other = lineOfFive(run, mark == 'O' ? 'X' : 'O');
                 const std::string where = "seed 20261215, game " + std::to_string(gameNumber)
                                           + ", move " + std::to_string(move + 1);
-                QVERIFY2(game.board.cells[cell].text == mark, where.c_str());
+                QVERIFY2(run.at(cell) == mark, where.c_str());
                 QVERIFY2(!other, where.c_str());
-                QVERIFY2(game.board.countO == marksO && game.board.countX == marksX, where.c_str());
+                QVERIFY2(run.countO == marksO && run.countX == marksX, where.c_str());
                 if (five) {
-                    const std::string winner = mark == "O" ? "Ann" : "Bob";
-                    const int count = mark == "O" ? marksO : marksX;
-                    QVERIFY2(
-                        game.board.events.size() == 1
-                            && game.board.events[0].starts_with("Výtězem je: " + winner + " |"),
-                        where.c_str());
-                    QVERIFY2(game.state.GameOver && game.board.boardEnabled(false), where.c_str());
-                    QVERIFY2((mark == "O" ? game.state.BestO : game.state.BestX) == count,
+                    const std::string winner = mark == 'O' ? "Ann" : "Bob";
+                    const Side side = mark == 'O' ? Side::O : Side::X;
+                    QVERIFY2(run.events.size() == 1
+                                 && run.events[0].starts_with("Výtězem je: " + winner + " |"),
+                             where.c_str());
+                    QVERIFY2(run.game.isOver() && !run.open, where.c_str());
+                    QVERIFY2(run.game.best(side).marks == (mark == 'O' ? marksO : marksX),
                              where.c_str());
                     ++victories;
                     break;
                 }
                 if (move == 99) {
-                    QVERIFY2(game.board.events.size() == 1
-                                 && game.board.events[0].starts_with("Remíza |"),
+                    QVERIFY2(run.events.size() == 1 && run.events[0].starts_with("Remíza |"),
                              where.c_str());
-                    QVERIFY2(!game.state.GameOver, where.c_str());
+                    QVERIFY2(!run.game.isOver(), where.c_str());
                     ++draws;
                     break;
                 }
-                QVERIFY2(game.board.events.empty() && !game.state.GameOver, where.c_str());
+                QVERIFY2(run.events.empty() && !run.game.isOver(), where.c_str());
             }
         }
         // Random play wins almost every game; both ends must have been exercised.

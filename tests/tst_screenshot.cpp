@@ -1,4 +1,4 @@
-#include "framedpanel.h"
+#include "framed_panel.h"
 #include "session.h"
 
 #include <QScreen>
@@ -19,10 +19,10 @@ class TestScreenshot : public QObject {
         // Whether it held is what the checks that follow find out.
         (void)QTest::qWaitFor(
             [&] {
-                shot = client->screen()
-                           ->grabWindow(0, origin.x(), origin.y(), client->width(),
-                                        client->height())
-                           .toImage();
+                shot =
+                    client->screen()
+                        ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
+                        .toImage();
                 return painted(shot);
             },
             20000);
@@ -58,7 +58,7 @@ private slots:
         const QPalette palette = run.cell(1)->palette();
         const QRgb light = palette.color(QPalette::Active, QPalette::Light).rgb();
         const QRgb dark = palette.color(QPalette::Active, QPalette::Dark).rgb();
-        scale = qRound(run.form.devicePixelRatioF());
+        scale = qRound(run.window.devicePixelRatioF());
         QCOMPARE(scale, std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR")));
 
         const QRgb button = palette.color(QPalette::Active, QPalette::Button).rgb();

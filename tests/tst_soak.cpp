@@ -1,10 +1,10 @@
-#include "framedpanel.h"
+#include "framed_panel.h"
+#include "high_scores_dialog.h"
 #include "label.h"
 #include "picture.h"
 #include "session.h"
 #include "test_games.h"
-#include "unit3.h"
-#include "unit4.h"
+#include "winner_dialog.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -28,30 +28,30 @@ class TestSoak : public QObject {
         const QStringList board = run.board();
         const qsizetype marksO = board.join(QString()).count(u'O');
         const qsizetype marksX = board.join(QString()).count(u'X');
-        if (run.label("Label4")->caption() != QString::number(marksO))
-            return "O's count " + run.label("Label4")->caption() + " for " + QString::number(marksO)
+        if (run.count(Side::O)->caption() != QString::number(marksO))
+            return "O's count " + run.count(Side::O)->caption() + " for " + QString::number(marksO)
                    + " marks";
-        if (run.label("Label12")->caption() != QString::number(marksX))
-            return "X's count " + run.label("Label12")->caption() + " for "
-                   + QString::number(marksX) + " marks";
+        if (run.count(Side::X)->caption() != QString::number(marksX))
+            return "X's count " + run.count(Side::X)->caption() + " for " + QString::number(marksX)
+                   + " marks";
         if (marksO != marksX && marksO != marksX + 1)
             return QStringLiteral("marks O %1, X %2").arg(marksO).arg(marksX);
-        if (run.label("Label11")->caption() != (marksO == marksX ? "O" : "X"))
-            return "turn shows " + run.label("Label11")->caption();
+        if (run.turnMark()->caption() != (marksO == marksX ? "O" : "X"))
+            return "turn shows " + run.turnMark()->caption();
         if (!run.boardEnabled(model.running) || (!model.running && !run.boardEnabled(false)))
             return QStringLiteral("board open while running is %1").arg(model.running);
         auto markAt = [&](int row, int column) { return board[row][column].toLatin1(); };
         if (!model.won && (lineOfFive(markAt, 'O') || lineOfFive(markAt, 'X')))
             return QStringLiteral("five in a row without a victory");
-        const GameState& state = gameState;
-        if (state.BestO != model.best[0] || state.BestX != model.best[1]
-            || QString::fromStdString(state.BestNameO) != model.bestName[0]
-            || QString::fromStdString(state.BestNameX) != model.bestName[1])
-            return QStringLiteral("best results %1 %2, %3 %4")
-                .arg(state.BestO)
-                .arg(QString::fromStdString(state.BestNameO))
-                .arg(state.BestX)
-                .arg(QString::fromStdString(state.BestNameX));
+        for (Side side : {Side::O, Side::X}) {
+            const Game::Best& best = run.game().best(side);
+            if (best.marks != model.best[indexOf(side)]
+                || QString::fromStdString(best.name) != model.bestName[indexOf(side)])
+                return QStringLiteral("best result of %1: %2 %3")
+                    .arg(markOf(side).data())
+                    .arg(best.marks)
+                    .arg(QString::fromStdString(best.name));
+        }
         return {};
     }
 
@@ -92,28 +92,28 @@ private slots:
         int dialogs = 0;
         run.modals.onDialog = [&](QDialog* dialog) {
             ++dialogs;
-            if (qobject_cast<TForm4*>(dialog)) {
+            if (qobject_cast<WinnerDialog*>(dialog)) {
                 for (int clicks = below(3); clicks > 0; --clicks)
-                    ModalCatcher::click(dialog->findChild<Picture*>("Image1"));
+                    ModalCatcher::click(dialog->findChild<Picture*>("picture"));
                 dialog->close();
                 return;
             }
-            if (qobject_cast<TForm3*>(dialog)) {
+            if (qobject_cast<HighScoresDialog*>(dialog)) {
                 for (int side = 0; side < 2; ++side) {
-                    const char* name = side == 0 ? "Label6" : "Label7";
-                    const char* count = side == 0 ? "Label8" : "Label9";
+                    const char* name = side == 0 ? "bestNameO" : "bestNameX";
+                    const char* count = side == 0 ? "bestCountO" : "bestCountX";
                     if (dialog->findChild<Label*>(name)->caption() != model.bestName[side]
                         || dialog->findChild<Label*>(count)->caption()
                                != QString::number(model.best[side]))
                         problems << "High Scores differ from the record";
                 }
             }
-            ModalCatcher::click(dialog->findChild<QPushButton*>("Button1"));
+            ModalCatcher::click(dialog->findChild<QPushButton*>("okButton"));
         };
 
         for (int event = 1; event <= events; ++event) {
             const qsizetype messagesBefore = run.modals.messages.size();
-            switch (nextEvent(below, run.widget("Panel101")->isVisible(), model.running)) {
+            switch (nextEvent(below, run.namePanel()->isVisible(), model.running)) {
             case Event::Click: {
                 const QString before = run.board().join(QString());
                 run.play({1 + below(100)});
@@ -130,15 +130,15 @@ private slots:
                 model.running = true;
                 break;
             case Event::NewGame:
-                run.menu("Novhra1");
+                run.menu("newGameAction");
                 model.running = false;
                 model.won = false;
                 break;
             case Event::HighScores:
-                run.menu("Highscores1");
+                run.menu("highScoresAction");
                 break;
             case Event::About:
-                run.menu("About1");
+                run.menu("aboutAction");
                 break;
             }
 
@@ -160,11 +160,10 @@ private slots:
             }
             const QString broken = invariantBroken(run, model);
             if (!broken.isEmpty() || !problems.isEmpty())
-                QFAIL(qPrintable(
-                    QStringLiteral("seed %1, event %2: %3 %4")
-                        .arg(seed)
-                        .arg(event)
-                        .arg(broken, problems.join(", "))));
+                QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 %4")
+                                     .arg(seed)
+                                     .arg(event)
+                                     .arg(broken, problems.join(", "))));
         }
         qInfo("%d events, %lld messages, %d dialogs", events, qsizetype(run.modals.messages.size()),
               dialogs);

@@ -1,6 +1,6 @@
 #include "application.h"
+#include "main_window.h"
 #include "session_bus.h"
-#include "unit1.h"
 
 #include <QApplication>
 
@@ -9,8 +9,7 @@ int main(int argc, char* argv[])
     withoutAutolaunchedBus();
     QApplication application(argc, argv);
     announceToDesktop();
-    TForm1 mainWindow;
-    Form1 = &mainWindow;
+    MainWindow mainWindow;
     mainWindow.show();
     return QApplication::exec();
 }

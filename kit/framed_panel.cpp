@@ -1,4 +1,4 @@
-#include "framedpanel.h"
+#include "framed_panel.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

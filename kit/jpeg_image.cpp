@@ -1,4 +1,4 @@
-#include "jpegimage.h"
+#include "jpeg_image.h"
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE

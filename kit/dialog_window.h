@@ -4,12 +4,12 @@
 
 // A dialog window of the design: its caption and client size, centred on the
 // screen whenever it is shown. Esc does not close it: none has a cancel button.
-class Form : public QDialog {
+class DialogWindow : public QDialog {
     Q_OBJECT
 
 public:
     // borderIcons: the caption-bar controls beside the title, e.g. a close button.
-    Form(const QString& caption, QSize clientSize, Qt::WindowFlags borderIcons);
+    DialogWindow(const QString& caption, QSize clientSize, Qt::WindowFlags borderIcons);
 
     // Paints the client area in this colour instead of the button face. Painted,
     // not set in the palette: a palette of its own would give every new dialog's

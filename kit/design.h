@@ -1,14 +1,8 @@
 #pragma once
 
-#include "side.h"
-
-#include <QColor>
 #include <QFont>
 
 // The look the windows were designed with, at 96 dots per inch.
-
-// Red for O, blue for X, in cells and labels alike.
-QColor markColour(Side side);
 
 // The design's "MS Sans Serif" at a character height in pixels, or the
 // closest-metric sans font where it is not installed.

@@ -1,4 +1,4 @@
-#include "messagebox.h"
+#include "message_box.h"
 
 #include "windows.h"
 

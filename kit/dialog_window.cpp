@@ -1,24 +1,24 @@
-#include "form.h"
+#include "dialog_window.h"
 
 #include "windows.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-Form::Form(const QString& caption, QSize clientSize, Qt::WindowFlags borderIcons)
+DialogWindow::DialogWindow(const QString& caption, QSize clientSize, Qt::WindowFlags borderIcons)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | borderIcons)
 {
     setWindowTitle(caption);
     resize(clientSize);
 }
 
-void Form::setBackground(const QColor& colour)
+void DialogWindow::setBackground(const QColor& colour)
 {
     background = colour;
     update();
 }
 
-void Form::paintEvent(QPaintEvent* event)
+void DialogWindow::paintEvent(QPaintEvent* event)
 {
     if (background.isValid())
         QPainter(this).fillRect(rect(), background);
@@ -26,13 +26,13 @@ void Form::paintEvent(QPaintEvent* event)
         QDialog::paintEvent(event);
 }
 
-void Form::keyPressEvent(QKeyEvent* event)
+void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape)
         QDialog::keyPressEvent(event);
 }
 
-void Form::showEvent(QShowEvent* event)
+void DialogWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     centreOnScreen(*this);

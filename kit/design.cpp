@@ -23,11 +23,6 @@ bool fontInstalled(const char* family)
 
 } // namespace
 
-QColor markColour(Side side)
-{
-    return side == Side::O ? QColor(255, 0, 0) : QColor(0, 0, 255);
-}
-
 QFont designFont(int pixelHeight, bool bold)
 {
     static const QString family = fontInstalled("MS Sans Serif")

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "dialog_window.h"
+
+// The About dialog: the maker, the product line and the emblem.
+class AboutDialog : public DialogWindow {
+    Q_OBJECT
+
+public:
+    AboutDialog();
+};

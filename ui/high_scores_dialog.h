@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialog_window.h"
+#include "game.h"
+
+// The High Scores dialog: each side's fewest marks to a victory in this run.
+class HighScoresDialog : public DialogWindow {
+    Q_OBJECT
+
+public:
+    HighScoresDialog(const Game::Best& bestO, const Game::Best& bestX);
+};

@@ -1,0 +1,291 @@
+#include "main_window.h"
+
+#include "about_dialog.h"
+#include "design.h"
+#include "framed_panel.h"
+#include "high_scores_dialog.h"
+#include "label.h"
+#include "mark_colour.h"
+#include "message_box.h"
+#include "special_names.h"
+#include "windows.h"
+#include "winner_dialog.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+constexpr QSize clientSize(353, 185);
+constexpr int cellPitch = 16;
+constexpr int cellSize = 17;
+constexpr int boardOrigin = 8;
+constexpr int playerLineCentre = 260;
+
+// UTF-8 for the game, which keeps names as std::string; a lone surrogate (which
+// UTF-8 cannot hold) becomes the replacement character.
+std::string toUtf8(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text.toStdString();
+}
+
+QString markText(Side side)
+{
+    return QString::fromLatin1(markOf(side));
+}
+
+// A player line: the side's mark, "=", a greeting for a special name, the name
+// as typed.
+QString playerLine(Side side, const QString& name)
+{
+    return markText(side) + u'=' + QString::fromUtf8(greetingFor(toUtf8(name))) + name;
+}
+
+// A name entry without a length limit (Qt's own default is 32,767 characters).
+QLineEdit* addNameEntry(const char* name, QRect geometry, const QString& accessibleName,
+                        QWidget* parent)
+{
+    auto* entry = new QLineEdit(parent);
+    entry->setObjectName(QLatin1String(name));
+    entry->setGeometry(geometry);
+    entry->setMaxLength(std::numeric_limits<int>::max());
+    entry->setAccessibleName(accessibleName);
+    return entry;
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+{
+    setWindowTitle(QStringLiteral("Zud Software CZ  Trebuzna ver. 1.3"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(designFont(11));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* menu = new QMenuBar(this);
+    createMenu(menu);
+    layout->setMenuBar(menu);
+    client = new QWidget(this);
+    client->setFixedSize(clientSize);
+    layout->addWidget(client);
+
+    // Created in this order, so that later controls lie on top of earlier ones.
+    const QColor windowText = palette().windowText().color();
+    const QColor red = markColour(Side::O), blue = markColour(Side::X);
+    auto label = [&](const char* name, QPoint place, const QString& caption, int height, bool bold,
+                     const QColor& colour) {
+        auto* label = new Label(client, name, place, caption, designFont(height, bold), colour);
+        label->hide();
+        return label;
+    };
+    playerLines = {label("playerLineO", {223, 8}, QStringLiteral("O Hráč 1"), 13, true, red),
+                   label("playerLineX", {224, 32}, QStringLiteral("X Hráč 2"), 13, true, blue)};
+    turnCaption =
+        label("turnCaption", {216, 64}, QStringLiteral("Na řadě je:"), 11, true, windowText);
+    turnMark = label("turnMark", {298, 64}, QStringLiteral("O"), 13, true, red);
+    countsCaption =
+        label("countsCaption", {192, 112}, QStringLiteral("Počet znaků:"), 11, false, windowText);
+    countCaptions = {label("countCaptionO", {256, 128}, QStringLiteral("O ="), 13, true, red),
+                     label("countCaptionX", {258, 144}, QStringLiteral("X ="), 13, true, blue)};
+    counts = {label("countO", {288, 128}, QStringLiteral("0"), 13, true, windowText),
+              label("countX", {288, 144}, QStringLiteral("0"), 13, true, windowText)};
+    playerLines[indexOf(Side::X)]
+        ->show(); // under the name-entry panel until the names are confirmed
+    turnMark->setAccessibleDescription(QStringLiteral("Na řadě je"));
+    counts[indexOf(Side::O)]->setAccessibleDescription(QStringLiteral("Počet znaků O"));
+    counts[indexOf(Side::X)]->setAccessibleDescription(QStringLiteral("Počet znaků X"));
+
+    const QFont cellFont = designFont(11, true);
+    for (int n = 1; n <= cellCount; ++n) {
+        auto* panel = new FramedPanel(QStringLiteral("cell%1").arg(n), client);
+        const int row = (n - 1) / 10, column = (n - 1) % 10;
+        panel->setGeometry(boardOrigin + cellPitch * column, boardOrigin + cellPitch * row,
+                           cellSize, cellSize);
+        panel->setFont(cellFont);
+        panel->setEnabled(false);
+        connect(panel, &FramedPanel::clicked, this, [this, n] { run.play(n); });
+        cells[n - 1] = panel;
+        describeCell(n);
+    }
+
+    namePanel = new FramedPanel(QStringLiteral("namePanel"), client);
+    namePanel->setGeometry(194, 30, 137, 105);
+    new Label(namePanel, "namePrompt", {8, 8}, QStringLiteral("Zadejte svá jména:"), font(),
+              windowText);
+    new Label(namePanel, "nameMarkO", {40, 34}, QStringLiteral("O"), designFont(13, true), red);
+    new Label(namePanel, "nameMarkX", {41, 58}, QStringLiteral("X"), designFont(13, true), blue);
+    nameEntries = {
+        addNameEntry("nameEntryO", {64, 32, 65, 21}, QStringLiteral("Jméno hráče O"), namePanel),
+        addNameEntry("nameEntryX", {64, 56, 65, 21}, QStringLiteral("Jméno hráče X"), namePanel)};
+    okButton = new QPushButton(QStringLiteral("OK"), namePanel);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(48, 82, 41, 17);
+    okButton->setAccessibleDescription(QStringLiteral("Potvrdit jména a začít hru"));
+    connect(okButton, &QPushButton::clicked, this, &MainWindow::confirmNames);
+}
+
+void MainWindow::createMenu(QMenuBar* menu)
+{
+    menu->setObjectName(QStringLiteral("menuBar"));
+    QMenu* file = menu->addMenu(QStringLiteral("&Soubor"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->menuAction()->setObjectName(QStringLiteral("fileMenu"));
+    auto command = [this](QWidget* place, const char* name, const QString& caption, auto handler) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        place->addAction(action);
+    };
+    command(file, "newGameAction", QStringLiteral("&Nová hra"), &MainWindow::newGame);
+    command(file, "closeAction", QStringLiteral("&Zavřít"), &QWidget::close);
+    command(menu, "highScoresAction", QStringLiteral("&High Scores"), &MainWindow::showHighScores);
+    command(menu, "aboutAction", QStringLiteral("About ..."), &MainWindow::showAbout);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // The start-up notices are modal, so they run after the activation has been handled.
+    if (event->type() == QEvent::WindowActivate && !activated) {
+        activated = true;
+        QMetaObject::invokeMethod(this, &MainWindow::startRun, Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    centreOnScreen(*this);
+    // Without a window manager nothing would give the new window the focus.
+    activateWindow();
+}
+
+void MainWindow::startRun()
+{
+    run.start();
+    showMessage(QStringLiteral("Právě jste spustily produkt Zud Software CZ"));
+    showMessage(QStringLiteral("Zneužití tohoto programu je trestné!"));
+}
+
+void MainWindow::confirmNames()
+{
+    const QString nameO = nameEntries[indexOf(Side::O)]->text();
+    const QString nameX = nameEntries[indexOf(Side::X)]->text();
+    namePanel->hide();
+    for (Side side : {Side::O, Side::X}) {
+        Label* line = playerLines[indexOf(side)];
+        line->setCaption(playerLine(side, side == Side::O ? nameO : nameX));
+        line->show();
+        line->setLeft(leftToCentre(playerLineCentre, line->width()));
+    }
+    for (Label* label : {turnCaption, turnMark, counts[0], counts[1], countsCaption,
+                         countCaptions[0], countCaptions[1]})
+        label->show();
+    run.confirmNames(toUtf8(nameO), toUtf8(nameX));
+}
+
+void MainWindow::newGame()
+{
+    turnCaption->hide();
+    turnMark->hide();
+    playerLines[indexOf(Side::O)]->setCaption(QStringLiteral("O Hráč 1"));
+    playerLines[indexOf(Side::X)]->setCaption(QStringLiteral("X Hráč 2"));
+    for (Label* label : {playerLines[0], playerLines[1], counts[0], counts[1], countsCaption,
+                         countCaptions[0], countCaptions[1]})
+        label->hide();
+    namePanel->show();
+    run.newGame();
+}
+
+void MainWindow::showHighScores()
+{
+    HighScoresDialog dialog(run.best(Side::O), run.best(Side::X));
+    execModal(dialog);
+}
+
+void MainWindow::showAbout()
+{
+    AboutDialog dialog;
+    execModal(dialog);
+}
+
+FramedPanel& MainWindow::cell(int number) const
+{
+    return *cells.at(number - 1);
+}
+
+void MainWindow::describeCell(int n)
+{
+    const QString content = cell(n).caption();
+    cell(n).setAccessibleName(QStringLiteral("Řádek %1, sloupec %2: %3")
+                                  .arg((n - 1) / 10 + 1)
+                                  .arg((n - 1) % 10 + 1)
+                                  .arg(content.isEmpty() ? QStringLiteral("prázdné") : content));
+}
+
+void MainWindow::markPlaced(int n, Side side)
+{
+    cell(n).setCaption(markText(side));
+    cell(n).setCaptionColour(markColour(side));
+    describeCell(n);
+}
+
+void MainWindow::boardEmptied()
+{
+    // An emptied cell keeps its colour; the next mark sets it again.
+    for (int n = 1; n <= cellCount; ++n) {
+        cell(n).setCaption({});
+        describeCell(n);
+    }
+}
+
+void MainWindow::turnChanged(Side side)
+{
+    turnMark->setCaption(markText(side));
+    turnMark->setColour(markColour(side));
+}
+
+void MainWindow::countChanged(Side side, int count)
+{
+    counts[indexOf(side)]->setCaption(QString::number(count));
+}
+
+void MainWindow::boardOpened(bool open)
+{
+    for (FramedPanel* panel : cells)
+        panel->setEnabled(open);
+}
+
+void MainWindow::victory(Side, const std::string& name)
+{
+    showMessage(QStringLiteral("Výtězem je: ") + QString::fromStdString(name));
+}
+
+void MainWindow::draw()
+{
+    showMessage(QStringLiteral("Remíza"));
+}
+
+void MainWindow::winnerPictureWanted()
+{
+    WinnerDialog dialog(run.winnerIsMaker());
+    execModal(dialog);
+}

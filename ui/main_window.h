@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game.h"
+#include "game_listener.h"
+
+#include <QWidget>
+
+#include <array>
+
+class FramedPanel;
+class Label;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+
+// The main window: the board, the side labels, the name-entry panel and the menu.
+// It owns the run's game and shows what the game tells it.
+class MainWindow : public QWidget, private GameListener {
+    Q_OBJECT
+
+public:
+    MainWindow();
+
+    const Game& game() const { return run; }
+
+    // The start of a run, at the window's first activation: resets the game and
+    // shows the two notices.
+    void startRun();
+    // OK on the name-entry panel: the names are taken and the game begins.
+    void confirmNames();
+    // Abandons the game and asks for the names again.
+    void newGame();
+    void showHighScores();
+    void showAbout();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // GameListener
+    void markPlaced(int cell, Side side) override;
+    void boardEmptied() override;
+    void turnChanged(Side side) override;
+    void countChanged(Side side, int count) override;
+    void boardOpened(bool open) override;
+    void victory(Side side, const std::string& name) override;
+    void draw() override;
+    void winnerPictureWanted() override;
+
+    void createMenu(QMenuBar* menu);
+    FramedPanel& cell(int number) const;
+    // Tells screen readers the cell's place and content.
+    void describeCell(int number);
+
+    Game run{*this};
+    bool activated = false;
+    bool shownOnce = false;
+
+    QWidget* client;
+    std::array<Label*, 2> playerLines; // by side
+    Label* turnCaption;
+    Label* turnMark;
+    Label* countsCaption;
+    std::array<Label*, 2> countCaptions; // "O =", "X ="
+    std::array<Label*, 2> counts;
+    std::array<FramedPanel*, cellCount> cells;
+    FramedPanel* namePanel;
+    std::array<QLineEdit*, 2> nameEntries;
+    QPushButton* okButton;
+};

@@ -1,0 +1,29 @@
+#include "winner_dialog.h"
+
+#include "jpeg_image.h"
+#include "message_box.h"
+#include "picture.h"
+
+#include <QFile>
+
+namespace {
+
+QImage winnerPicture()
+{
+    QFile file(QStringLiteral(":/winner.jpg"));
+    return file.open(QIODevice::ReadOnly) ? decodeJpeg(file.readAll()) : QImage();
+}
+
+} // namespace
+
+WinnerDialog::WinnerDialog(bool makerWon)
+    : DialogWindow(QStringLiteral("Winner"), {369, 313},
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setFixedSize(369, 313);
+    auto* picture = new Picture(this, "picture", {0, 0, 369, 313}, winnerPicture());
+    picture->setAccessibleName(QStringLiteral("Obrázek pro vítěze"));
+    const QString greeting = makerWon ? QStringLiteral("Zud - dítě štěstiny ..")
+                                      : QStringLiteral("ZoRIMBak - dítě štěstiny ..");
+    connect(picture, &Picture::clicked, this, [greeting] { showMessage(greeting); });
+}
