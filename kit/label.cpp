@@ -22,9 +22,11 @@ QString withoutMarkers(const QString& caption)
 } // namespace
 
 Label::Label(QWidget* parent, const char* name, QPoint place, const QString& caption,
-             const QFont& font, const QColor& colour)
+             const QFont& font, const QColor& colour, Initially initially)
     : QWidget(parent), pen(colour)
 {
+    if (initially == Initially::Hidden)
+        hide();
     setObjectName(QLatin1String(name));
     move(place);
     setFont(font);
@@ -59,8 +61,18 @@ void Label::paintEvent(QPaintEvent*)
     painter.drawText(rect(), textFlags, text);
 }
 
+void Label::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible && !measured)
+        fitToCaption();
+}
+
 void Label::fitToCaption()
 {
+    measured = !isHidden();
+    if (!measured)
+        return;
     const QFontMetrics metrics(font());
     resize(metrics.size(textFlags, text).width(), metrics.height());
 }

@@ -324,7 +324,7 @@ private slots:
     void windowAndStacking()
     {
         MainWindow window;
-        QWidget* client = window.findChild<QWidget*>("cell1")->parentWidget();
+        QWidget* client = window.findChild<QWidget*>("namePanel")->parentWidget();
         QCOMPARE(client->size(), QSize(353, 185));
         QCOMPARE(window.windowTitle(), "Zud Software CZ  Trebuzna ver. 1.3");
         QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -357,19 +357,30 @@ private slots:
 
     void everyTextFitsItsControl()
     {
-        MainWindow window;
-        const QFontMetrics cellFont(window.findChild<QWidget*>("cell1")->font());
+        Session run;
+        QVERIFY(run.start());
+        MainWindow& window = run.window;
+        const QFontMetrics cellFont(run.cell(1)->font());
         for (const char* mark : {"O", "X"})
             QVERIFY(cellFont.boundingRect(mark).width() < 15 && cellFont.height() <= 17);
-        for (const char* name : {"nameEntryO", "okButton"}) {
-            auto* control = window.findChild<QWidget*>(name);
-            QVERIFY2(control->fontMetrics().height() <= control->height() - 2, name);
-        }
-        // The side labels stay inside the window.
-        for (auto* label : window.findChildren<Label*>()) {
-            const QRect place(label->mapTo(&window, QPoint(0, 0)), label->size());
-            QVERIFY2(window.rect().contains(place), qPrintable(label->objectName()));
-        }
+        for (QWidget* control :
+             {static_cast<QWidget*>(run.nameEntry(Side::O)), static_cast<QWidget*>(run.okButton())})
+            QVERIFY2(control->fontMetrics().height() <= control->height() - 2,
+                     qPrintable(control->objectName()));
+        // Every label, as the names ask for it and in play, is measured and stays
+        // inside the window.
+        auto allInside = [&] {
+            for (auto* label : window.findChildren<Label*>()) {
+                if (!label->isVisibleTo(&window))
+                    continue;
+                const QRect place(label->mapTo(&window, QPoint(0, 0)), label->size());
+                QVERIFY2(!place.isEmpty() && window.rect().contains(place),
+                         qPrintable(label->objectName()));
+            }
+        };
+        allInside();
+        run.enterNames("Ann", "Bob");
+        allInside();
     }
 
     void closeEndsTheProgram()

@@ -13,7 +13,7 @@ class TestScreenshot : public QObject {
     // again until `painted` holds for them: the X server paints when it gets to it.
     template <typename Painted> static QImage clientArea(Session& run, Painted painted)
     {
-        QWidget* client = run.cell(1)->parentWidget();
+        QWidget* client = run.namePanel()->parentWidget();
         const QPoint origin = client->mapToGlobal(QPoint(0, 0));
         QImage shot;
         // Whether it held is what the checks that follow find out.

@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+#include "emblem.xpm"
+
 namespace {
 
 constexpr int centreLine = 96;
@@ -39,7 +41,6 @@ AboutDialog::AboutDialog() : DialogWindow(QStringLiteral("About ..."), {192, 197
     button->setGeometry(56, 160, 75, 25);
     connect(button, &QPushButton::clicked, this, &QDialog::close);
 
-    auto* emblem =
-        new Picture(this, "emblem", {78, 96, 33, 33}, QImage(QStringLiteral(":/emblem.xpm")));
-    emblem->setAccessibleName(QStringLiteral("Znak Zud Software CZ"));
+    auto* picture = new Picture(this, "emblem", {78, 96, 33, 33}, QImage(emblem));
+    picture->setAccessibleName(QStringLiteral("Znak Zud Software CZ"));
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStringBuilder>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -89,9 +90,8 @@ MainWindow::MainWindow()
     const QColor red = markColour(Side::O), blue = markColour(Side::X);
     auto label = [&](const char* name, QPoint place, const QString& caption, int height, bool bold,
                      const QColor& colour) {
-        auto* label = new Label(client, name, place, caption, designFont(height, bold), colour);
-        label->hide();
-        return label;
+        return new Label(client, name, place, caption, designFont(height, bold), colour,
+                         Label::Initially::Hidden);
     };
     playerLines = {label("playerLineO", {223, 8}, QStringLiteral("O Hráč 1"), 13, true, red),
                    label("playerLineX", {224, 32}, QStringLiteral("X Hráč 2"), 13, true, blue)};
@@ -112,7 +112,7 @@ MainWindow::MainWindow()
 
     const QFont cellFont = designFont(11, true);
     for (int n = 1; n <= cellCount; ++n) {
-        auto* panel = new FramedPanel(QStringLiteral("cell%1").arg(n), client);
+        auto* panel = new FramedPanel(u"cell" % QString::number(n), client);
         const int row = (n - 1) / 10, column = (n - 1) % 10;
         panel->setGeometry(boardOrigin + cellPitch * column, boardOrigin + cellPitch * row,
                            cellSize, cellSize);
@@ -235,10 +235,9 @@ FramedPanel& MainWindow::cell(int number) const
 void MainWindow::describeCell(int n)
 {
     const QString content = cell(n).caption();
-    cell(n).setAccessibleName(QStringLiteral("Řádek %1, sloupec %2: %3")
-                                  .arg((n - 1) / 10 + 1)
-                                  .arg((n - 1) % 10 + 1)
-                                  .arg(content.isEmpty() ? QStringLiteral("prázdné") : content));
+    cell(n).setAccessibleName(u"Řádek " % QString::number((n - 1) / 10 + 1) % u", sloupec "
+                              % QString::number((n - 1) % 10 + 1) % u": "
+                              % (content.isEmpty() ? QStringLiteral("prázdné") : content));
 }
 
 void MainWindow::markPlaced(int n, Side side)
