@@ -1,5 +1,7 @@
 #include "design.h"
 
+#include <QApplication>
+
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 
@@ -32,6 +34,11 @@ QFont designFont(int pixelHeight, bool bold)
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
+}
+
+void useDesignFontThroughout()
+{
+    QApplication::setFont(designFont(11));
 }
 
 int leftToCentre(int centre, int width)

@@ -5,8 +5,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-DialogWindow::DialogWindow(const QString& caption, QSize clientSize, Qt::WindowFlags borderIcons)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | borderIcons)
+DialogWindow::DialogWindow(QWidget* owner, const QString& caption, QSize clientSize,
+                           Qt::WindowFlags borderIcons)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | borderIcons)
 {
     setWindowTitle(caption);
     resize(clientSize);
@@ -14,14 +15,14 @@ DialogWindow::DialogWindow(const QString& caption, QSize clientSize, Qt::WindowF
 
 void DialogWindow::setBackground(const QColor& colour)
 {
-    background = colour;
+    fill = colour;
     update();
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event)
 {
-    if (background.isValid())
-        QPainter(this).fillRect(rect(), background);
+    if (fill.isValid())
+        QPainter(this).fillRect(rect(), fill);
     else
         QDialog::paintEvent(event);
 }

@@ -6,6 +6,8 @@
 FramedPanel::FramedPanel(const QString& name, QWidget* parent) : Clickable(parent)
 {
     setObjectName(name);
+    // What lies on the panel shows the button face too.
+    setBackgroundRole(QPalette::Button);
 }
 
 void FramedPanel::setCaption(const QString& caption)

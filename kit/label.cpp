@@ -1,5 +1,7 @@
 #include "label.h"
 
+#include "dialog_window.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -17,6 +19,16 @@ QString withoutMarkers(const QString& caption)
         shown += caption[i];
     }
     return shown;
+}
+
+// The colour a container shows behind its children: a dialog's painted colour,
+// or its palette's colour for its background role.
+QColor backgroundOf(const QWidget* container)
+{
+    if (auto* dialog = qobject_cast<const DialogWindow*>(container);
+        dialog && dialog->background().isValid())
+        return dialog->background();
+    return container->palette().color(container->backgroundRole());
 }
 
 } // namespace
@@ -57,6 +69,8 @@ void Label::changeEvent(QEvent* event)
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Opaque, on the colour of what it lies on: a later control covers an earlier one.
+    painter.fillRect(rect(), backgroundOf(parentWidget()));
     painter.setPen(pen);
     painter.drawText(rect(), textFlags, text);
 }

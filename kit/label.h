@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-// A line of text that sizes itself to its caption and is placed by its left
-// edge. "&" marks the next character as the underlined access letter; "&&"
+// A line of text on the colour of its parent, sized to its caption and placed
+// by its left edge. "&" marks the next character as the underlined access letter; "&&"
 // shows one "&". The caption is always plain text. A label created hidden
 // measures its caption only when it is shown: text is measured with a font
 // loaded for the purpose, which start-up need not pay for what it does not show.

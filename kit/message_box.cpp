@@ -10,6 +10,9 @@
 namespace {
 
 class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
 protected:
     void showEvent(QShowEvent* event) override
     {
@@ -26,9 +29,9 @@ QString applicationTitle()
     return name.left(1) + name.mid(1).toLower();
 }
 
-void showMessage(const QString& text)
+void showMessage(QWidget* owner, const QString& text)
 {
-    CentredMessageBox box;
+    CentredMessageBox box(owner);
     box.setWindowTitle(applicationTitle());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -1,5 +1,6 @@
 #include "modal_catcher.h"
 
+#include "design.h"
 #include "message_box.h"
 
 #include <QApplication>
@@ -71,6 +72,11 @@ void ModalCatcher::handle(QWidget* modal)
         if ((box->frameGeometry().center() - box->screen()->geometry().center()).manhattanLength()
             > 2)
             defect("not centred on the screen");
+        const QFont design = designFont(11);
+        if (box->font().family() != design.family() || box->font().pixelSize() != 11)
+            defect("font " + box->font().family() + " " + QString::number(box->font().pixelSize()));
+        if (!box->parentWidget())
+            defect("belongs to no window");
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             click(ok);
         else
@@ -78,6 +84,8 @@ void ModalCatcher::handle(QWidget* modal)
         return;
     }
     dialogs.append(modal->windowTitle());
+    if (!modal->parentWidget())
+        qWarning("modal defect: dialog %s belongs to no window", qPrintable(modal->windowTitle()));
     const QPointer<QWidget> guard(modal);
     if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && onDialog)
         onDialog(dialog);

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "design.h"
 #include "framed_panel.h"
 #include "label.h"
 
@@ -17,6 +18,11 @@ const char* bySide(Side side, const char* o, const char* x)
 }
 
 } // namespace
+
+Session::Session()
+{
+    useDesignFontThroughout();
+}
 
 bool Session::start()
 {

@@ -16,6 +16,9 @@ class QPushButton;
 // events; message boxes and dialogs are caught and closed by `modals`.
 class Session {
 public:
+    // The program's set-up: the design font throughout.
+    Session();
+
     ModalCatcher modals;
     MainWindow window;
 

@@ -153,9 +153,31 @@ private slots:
         QCOMPARE(scores.lefts[0], 100 - half);
     }
 
+    // A long best name runs under the count: the count covers it, and no pixel of
+    // the name shows in the count's place.
+    void longBestNameRunsUnderTheCount()
+    {
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames(QStringLiteral("Bartoloměj Maximilián Nováček"), "Bob");
+        playWin(run, Side::O, 12);
+        bool underTheCount = false, countAsDrawnAlone = false;
+        run.modals.onDialog = [&](QDialog* dialog) {
+            auto* name = dialog->findChild<Label*>("bestNameO");
+            auto* count = dialog->findChild<Label*>("bestCountO");
+            underTheCount = name->geometry().intersects(count->geometry());
+            const QImage whole = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage alone = count->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            countAsDrawnAlone = whole.copy(count->geometry()) == alone;
+        };
+        run.menu("highScoresAction");
+        QVERIFY(underTheCount);
+        QVERIFY(countAsDrawnAlone);
+    }
+
     void highScoresWindow()
     {
-        HighScoresDialog dialog({0, "None1"}, {0, "None2"});
+        HighScoresDialog dialog(nullptr, {0, "None1"}, {0, "None2"});
         QCOMPARE(dialog.windowTitle(), "High Scores");
         QCOMPARE(dialog.size(), QSize(192, 123));
         QVERIFY(!(dialog.windowFlags()

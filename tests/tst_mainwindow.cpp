@@ -6,8 +6,10 @@
 
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -15,15 +17,24 @@ namespace {
 const QString firstNotice = QStringLiteral("Právě jste spustily produkt Zud Software CZ");
 const QString secondNotice = QStringLiteral("Zneužití tohoto programu je trestné!");
 const QColor red(255, 0, 0), blue(0, 0, 255);
+const QString defaultStyle = QStringLiteral("fusion");
 
 } // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 
+    // The styles Qt itself brings.
+    static constexpr const char* styles[] = {"fusion", "windows"};
+    QPalette defaultPalette;
+
 private slots:
+    void initTestCase() { defaultPalette = QApplication::palette(); }
+
     void cleanup()
     {
+        QApplication::setStyle(defaultStyle);
+        QApplication::setPalette(defaultPalette);
         // Every window of a test is gone with its session.
         const auto windows = QApplication::topLevelWidgets();
         QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
@@ -282,36 +293,44 @@ private slots:
 
     void layout_data()
     {
+        QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("cell1") << "cell1" << QRect(8, 8, 17, 17);
-        QTest::newRow("cell10") << "cell10" << QRect(152, 8, 17, 17);
-        QTest::newRow("cell37") << "cell37" << QRect(104, 56, 17, 17);
-        QTest::newRow("cell91") << "cell91" << QRect(8, 152, 17, 17);
-        QTest::newRow("cell100") << "cell100" << QRect(152, 152, 17, 17);
-        QTest::newRow("namePanel") << "namePanel" << QRect(194, 30, 137, 105);
-        QTest::newRow("nameEntryO") << "nameEntryO" << QRect(64, 32, 65, 21);
-        QTest::newRow("nameEntryX") << "nameEntryX" << QRect(64, 56, 65, 21);
-        QTest::newRow("okButton") << "okButton" << QRect(48, 82, 41, 17);
-        // Labels: the place only; they size themselves to their text.
-        QTest::newRow("playerLineO") << "playerLineO" << QRect(223, 8, 0, 0);
-        QTest::newRow("playerLineX") << "playerLineX" << QRect(224, 32, 0, 0);
-        QTest::newRow("turnCaption") << "turnCaption" << QRect(216, 64, 0, 0);
-        QTest::newRow("turnMark") << "turnMark" << QRect(298, 64, 0, 0);
-        QTest::newRow("countsCaption") << "countsCaption" << QRect(192, 112, 0, 0);
-        QTest::newRow("countCaptionO") << "countCaptionO" << QRect(256, 128, 0, 0);
-        QTest::newRow("countCaptionX") << "countCaptionX" << QRect(258, 144, 0, 0);
-        QTest::newRow("countO") << "countO" << QRect(288, 128, 0, 0);
-        QTest::newRow("countX") << "countX" << QRect(288, 144, 0, 0);
-        QTest::newRow("namePrompt") << "namePrompt" << QRect(8, 8, 0, 0);
-        QTest::newRow("nameMarkO") << "nameMarkO" << QRect(40, 34, 0, 0);
-        QTest::newRow("nameMarkX") << "nameMarkX" << QRect(41, 58, 0, 0);
+        const std::pair<const char*, QRect> places[] = {
+            {"cell1", {8, 8, 17, 17}},
+            {"cell10", {152, 8, 17, 17}},
+            {"cell37", {104, 56, 17, 17}},
+            {"cell91", {8, 152, 17, 17}},
+            {"cell100", {152, 152, 17, 17}},
+            {"namePanel", {194, 30, 137, 105}},
+            {"nameEntryO", {64, 32, 65, 21}},
+            {"nameEntryX", {64, 56, 65, 21}},
+            {"okButton", {48, 82, 41, 17}},
+            // Labels: the place only; they size themselves to their text.
+            {"playerLineO", {223, 8, 0, 0}},
+            {"playerLineX", {224, 32, 0, 0}},
+            {"turnCaption", {216, 64, 0, 0}},
+            {"turnMark", {298, 64, 0, 0}},
+            {"countsCaption", {192, 112, 0, 0}},
+            {"countCaptionO", {256, 128, 0, 0}},
+            {"countCaptionX", {258, 144, 0, 0}},
+            {"countO", {288, 128, 0, 0}},
+            {"countX", {288, 144, 0, 0}},
+            {"namePrompt", {8, 8, 0, 0}},
+            {"nameMarkO", {40, 34, 0, 0}},
+            {"nameMarkX", {41, 58, 0, 0}},
+        };
+        for (const char* style : styles)
+            for (const auto& [name, geometry] : places)
+                QTest::addRow("%s %s", style, name) << style << name << geometry;
     }
 
     void layout()
     {
+        QFETCH(QString, style);
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
+        QApplication::setStyle(style);
         MainWindow window;
         auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control);
@@ -319,6 +338,47 @@ private slots:
             QCOMPARE(control->pos(), geometry.topLeft());
         else
             QCOMPARE(control->geometry(), geometry);
+    }
+
+    void oneColourUnderEveryStyle_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char* style : styles)
+            QTest::newRow(style) << style;
+    }
+
+    // The window, the cells, the name panel and what lies on them all show the
+    // button face, also where the desktop's window colour differs from it.
+    void oneColourUnderEveryStyle()
+    {
+        QFETCH(QString, style);
+        QApplication::setStyle(style);
+        QPalette desktop = QApplication::style()->standardPalette();
+        desktop.setColor(QPalette::Window, QColor(0xc0, 0xc8, 0xd0));
+        QApplication::setPalette(desktop);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = window.grab().toImage();
+        const QRgb button = window.palette().color(QPalette::Button).rgb();
+        auto at = [&](const char* name, QPoint inside) {
+            auto* control = window.findChild<QWidget*>(name);
+            return shot.pixel(control->mapTo(&window, inside));
+        };
+        auto* prompt = window.findChild<QWidget*>("namePrompt");
+        const std::pair<const char*, QRgb> seen[] = {
+            {"window", shot.pixel(window.findChild<QWidget*>("namePanel")
+                                      ->parentWidget()
+                                      ->mapTo(&window, QPoint(180, 175)))},
+            {"cell", at("cell1", {4, 4})},
+            {"name panel", at("namePanel", {5, 60})},
+            {"label", at("namePrompt", {0, prompt->height() - 1})},
+        };
+        for (const auto& [what, pixel] : seen)
+            QVERIFY2(pixel == button, qPrintable(QStringLiteral("%1: %2 for the button face %3")
+                                                     .arg(what)
+                                                     .arg(pixel, 8, 16)
+                                                     .arg(button, 8, 16)));
     }
 
     void windowAndStacking()
@@ -381,6 +441,24 @@ private slots:
         allInside();
         run.enterNames("Ann", "Bob");
         allInside();
+    }
+
+    // Menus are top-level windows of their own: they take the design font from the
+    // application, as message boxes do (which the catcher checks for every box).
+    void theDropDownUsesTheDesignFont()
+    {
+        Session run;
+        QVERIFY(run.start());
+        auto* file = run.window.findChild<QMenu*>("fileMenu");
+        auto* bar = run.widget<QMenuBar>("menuBar");
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(file->menuAction()).center());
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        const QFont shown = file->font();
+        file->close();
+        QCOMPARE(shown.family(), designFont(11).family());
+        QCOMPARE(shown.pixelSize(), 11);
+        QCOMPARE(bar->font().pixelSize(), 11);
     }
 
     void closeEndsTheProgram()

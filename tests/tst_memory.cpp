@@ -24,7 +24,7 @@ class TestMemory : public QObject {
         for (int k = 0; k < times; ++k) {
             run.window.showAbout();
             run.window.showHighScores();
-            WinnerDialog winner(k % 2 == 0);
+            WinnerDialog winner(&run.window, k % 2 == 0);
             execModal(winner);
         }
     }

@@ -23,7 +23,8 @@ void addCentredLine(QWidget* parent, const char* name, int top, const QString& c
 
 } // namespace
 
-AboutDialog::AboutDialog() : DialogWindow(QStringLiteral("About ..."), {192, 197}, {})
+AboutDialog::AboutDialog(QWidget* owner)
+    : DialogWindow(owner, QStringLiteral("About ..."), {192, 197}, {})
 {
     setFixedSize(192, 197);
     setFont(designFont(11));

@@ -7,5 +7,5 @@ class AboutDialog : public DialogWindow {
     Q_OBJECT
 
 public:
-    AboutDialog();
+    explicit AboutDialog(QWidget* owner);
 };

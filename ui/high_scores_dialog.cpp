@@ -20,8 +20,8 @@ void placeCount(Label* label, std::int32_t count)
 
 } // namespace
 
-HighScoresDialog::HighScoresDialog(const Game::Best& bestO, const Game::Best& bestX)
-    : DialogWindow(QStringLiteral("High Scores"), {192, 123}, {})
+HighScoresDialog::HighScoresDialog(QWidget* owner, const Game::Best& bestO, const Game::Best& bestX)
+    : DialogWindow(owner, QStringLiteral("High Scores"), {192, 123}, {})
 {
     setFont(designFont(13));
     setBackground(Qt::white);

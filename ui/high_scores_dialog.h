@@ -8,5 +8,5 @@ class HighScoresDialog : public DialogWindow {
     Q_OBJECT
 
 public:
-    HighScoresDialog(const Game::Best& bestO, const Game::Best& bestX);
+    HighScoresDialog(QWidget* owner, const Game::Best& bestO, const Game::Best& bestX);
 };

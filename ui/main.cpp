@@ -1,4 +1,5 @@
 #include "application.h"
+#include "design.h"
 #include "main_window.h"
 #include "session_bus.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
     withoutAutolaunchedBus();
     QApplication application(argc, argv);
     announceToDesktop();
+    useDesignFontThroughout();
     MainWindow mainWindow;
     mainWindow.show();
     return QApplication::exec();

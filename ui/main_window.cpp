@@ -74,6 +74,10 @@ MainWindow::MainWindow()
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFont(designFont(11));
+    // One colour, the button face, for the window, the cells and the name panel,
+    // whatever the style's window colour.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -181,8 +185,8 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::startRun()
 {
     run.start();
-    showMessage(QStringLiteral("Právě jste spustily produkt Zud Software CZ"));
-    showMessage(QStringLiteral("Zneužití tohoto programu je trestné!"));
+    showMessage(this, QStringLiteral("Právě jste spustily produkt Zud Software CZ"));
+    showMessage(this, QStringLiteral("Zneužití tohoto programu je trestné!"));
 }
 
 void MainWindow::confirmNames()
@@ -217,13 +221,13 @@ void MainWindow::newGame()
 
 void MainWindow::showHighScores()
 {
-    HighScoresDialog dialog(run.best(Side::O), run.best(Side::X));
+    HighScoresDialog dialog(this, run.best(Side::O), run.best(Side::X));
     execModal(dialog);
 }
 
 void MainWindow::showAbout()
 {
-    AboutDialog dialog;
+    AboutDialog dialog(this);
     execModal(dialog);
 }
 
@@ -275,16 +279,16 @@ void MainWindow::boardOpened(bool open)
 
 void MainWindow::victory(Side, const std::string& name)
 {
-    showMessage(QStringLiteral("Výtězem je: ") + QString::fromStdString(name));
+    showMessage(this, QStringLiteral("Výtězem je: ") + QString::fromStdString(name));
 }
 
 void MainWindow::draw()
 {
-    showMessage(QStringLiteral("Remíza"));
+    showMessage(this, QStringLiteral("Remíza"));
 }
 
 void MainWindow::winnerPictureWanted()
 {
-    WinnerDialog dialog(run.winnerIsMaker());
+    WinnerDialog dialog(this, run.winnerIsMaker());
     execModal(dialog);
 }

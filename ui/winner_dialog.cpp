@@ -16,8 +16,8 @@ QImage winnerPicture()
 
 } // namespace
 
-WinnerDialog::WinnerDialog(bool makerWon)
-    : DialogWindow(QStringLiteral("Winner"), {369, 313},
+WinnerDialog::WinnerDialog(QWidget* owner, bool makerWon)
+    : DialogWindow(owner, QStringLiteral("Winner"), {369, 313},
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setFixedSize(369, 313);
@@ -25,5 +25,5 @@ WinnerDialog::WinnerDialog(bool makerWon)
     picture->setAccessibleName(QStringLiteral("Obrázek pro vítěze"));
     const QString greeting = makerWon ? QStringLiteral("Zud - dítě štěstiny ..")
                                       : QStringLiteral("ZoRIMBak - dítě štěstiny ..");
-    connect(picture, &Picture::clicked, this, [greeting] { showMessage(greeting); });
+    connect(picture, &Picture::clicked, this, [this, greeting] { showMessage(this, greeting); });
 }

@@ -9,5 +9,5 @@ class WinnerDialog : public DialogWindow {
 
 public:
     // makerWon: the winner is the maker, not the other special name.
-    explicit WinnerDialog(bool makerWon);
+    WinnerDialog(QWidget* owner, bool makerWon);
 };
