@@ -1,23 +1,37 @@
 #include "clickable.h"
 
+#include "windows.h"
+
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace {
 
 class AccessibleClickable : public QAccessibleWidget {
 public:
-    explicit AccessibleClickable(Clickable* widget) : QAccessibleWidget(widget, QAccessible::Button)
+    explicit AccessibleClickable(Clickable* widget)
+        : QAccessibleWidget(widget, widget->accessibleRole())
     {
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return pressable() ? QStringList{pressAction()} : QStringList{};
+    }
 
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && widget()->isEnabled())
-            emit static_cast<Clickable*>(widget())->clicked();
+        if (action == pressAction() && pressable() && widget()->isEnabled()
+            && takesInput(*widget()))
+            emit clickable()->clicked();
     }
+
+private:
+    Clickable* clickable() const { return static_cast<Clickable*>(widget()); }
+
+    bool pressable() const { return clickable()->isPressable(); }
 };
 
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
@@ -28,10 +42,29 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 
 } // namespace
 
-Clickable::Clickable(QWidget* parent) : QWidget(parent)
+Clickable::Clickable(QWidget* parent, QAccessible::Role role) : QWidget(parent), role(role)
 {
     static const bool installed = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(installed);
+}
+
+bool Clickable::isPressable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Clickable::clicked));
+}
+
+void Clickable::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit clicked();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void Clickable::mousePressEvent(QMouseEvent* event)

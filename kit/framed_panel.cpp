@@ -1,9 +1,11 @@
 #include "framed_panel.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
-FramedPanel::FramedPanel(const QString& name, QWidget* parent) : Clickable(parent)
+FramedPanel::FramedPanel(const QString& name, QWidget* parent, QAccessible::Role role)
+    : Clickable(parent, role)
 {
     setObjectName(name);
     // What lies on the panel shows the button face too.
@@ -22,6 +24,35 @@ void FramedPanel::setCaptionColour(const QColor& colour)
     update();
 }
 
+void FramedPanel::showFocusRectangle()
+{
+    focusShown = true;
+    update();
+}
+
+void FramedPanel::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        showFocusRectangle();
+    Clickable::focusInEvent(event);
+}
+
+void FramedPanel::focusOutEvent(QFocusEvent* event)
+{
+    // Another window or a menu taking the focus for a while leaves it as it is.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        focusShown = false;
+        update();
+    }
+    Clickable::focusOutEvent(event);
+}
+
+void FramedPanel::keyPressEvent(QKeyEvent* event)
+{
+    showFocusRectangle();
+    Clickable::keyPressEvent(event);
+}
+
 void FramedPanel::paintEvent(QPaintEvent*)
 {
     // A disabled panel looks exactly like an enabled one.
@@ -33,5 +64,9 @@ void FramedPanel::paintEvent(QPaintEvent*)
     if (!text.isEmpty()) {
         painter.setPen(pen);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
+    }
+    if (focusShown && hasFocus()) {
+        painter.setPen(QPen(colours.buttonText(), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }

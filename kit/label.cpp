@@ -2,6 +2,7 @@
 
 #include "dialog_window.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 
@@ -31,12 +32,21 @@ QColor backgroundOf(const QWidget* container)
     return container->palette().color(container->backgroundRole());
 }
 
+// Screen readers read a label as static text: its caption without the markers.
+QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+{
+    auto* label = qobject_cast<Label*>(object);
+    return label ? new QAccessibleWidget(label, QAccessible::StaticText) : nullptr;
+}
+
 } // namespace
 
 Label::Label(QWidget* parent, const char* name, QPoint place, const QString& caption,
              const QFont& font, const QColor& colour, Initially initially)
     : QWidget(parent), pen(colour)
 {
+    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(installed);
     if (initially == Initially::Hidden)
         hide();
     setObjectName(QLatin1String(name));

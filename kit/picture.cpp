@@ -3,7 +3,7 @@
 #include <QPainter>
 
 Picture::Picture(QWidget* parent, const char* name, QRect geometry, const QImage& image)
-    : Clickable(parent), picture(image)
+    : Clickable(parent, QAccessible::Graphic), picture(image)
 {
     setObjectName(QLatin1String(name));
     setGeometry(geometry);

@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-// A picture drawn at its natural size from the control's top-left corner and
-// clipped to the control, neither stretched nor centred.
+// A picture, an image to screen readers, drawn at its natural size from the control's top-left
+// corner and clipped to the control, neither stretched nor centred.
 class Picture : public Clickable {
     Q_OBJECT
 

@@ -14,6 +14,12 @@ void centreOnScreen(QWidget& window)
     window.move(frame.topLeft());
 }
 
+bool takesInput(const QWidget& widget)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !modal || widget.window() == modal;
+}
+
 int execModal(QDialog& dialog)
 {
     // When boxes follow each other, none is active between them: keep the window

@@ -77,6 +77,8 @@ void ModalCatcher::handle(QWidget* modal)
             defect("font " + box->font().family() + " " + QString::number(box->font().pixelSize()));
         if (!box->parentWidget())
             defect("belongs to no window");
+        if (onMessage)
+            onMessage(text);
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             click(ok);
         else

@@ -26,6 +26,8 @@ public:
     QStringList messages;
     QStringList dialogs;
     std::function<void(QDialog*)> onDialog;
+    // Looks at each message box's text before the box is closed; checks nothing.
+    std::function<void(const QString&)> onMessage;
 
     // Clicks the centre of a widget with the primary button.
     static void click(QWidget* widget);

@@ -288,7 +288,9 @@ private slots:
                             first->mapFrom(second->parentWidget(), second->geometry().center()));
         QTest::mouseClick(first, Qt::RightButton, {}, first->rect().center());
         QCOMPARE(run.board().join(QString()), QString(100, u'.'));
-        QVERIFY(first->focusPolicy() == Qt::NoFocus);
+        // A click takes no focus and shows no keyboard cursor.
+        QVERIFY(!(first->focusPolicy() & Qt::ClickFocus));
+        QVERIFY(!first->showsFocusRectangle() && !second->hasFocus());
     }
 
     void layout_data()

@@ -55,17 +55,19 @@ class TestSoak : public QObject {
         return {};
     }
 
-    enum class Event { Click, Names, NewGame, HighScores, About };
+    enum class Event { Click, Key, Names, NewGame, HighScores, About };
 
-    // Mostly clicks on any cell; names whenever they are asked for; New game
+    // Mostly clicks on any cell, some keys; names whenever they are asked for; New game
     // rarely in the middle of a game, so that most games reach their end.
     template <typename Below> static Event nextEvent(Below& below, bool naming, bool running)
     {
         const int kind = below(100);
         if (naming && kind < 40)
             return Event::Names;
-        if (kind < 94)
+        if (kind < 84)
             return Event::Click;
+        if (kind < 94)
+            return Event::Key;
         if (kind < 97)
             return running && below(20) != 0 ? Event::Click : Event::NewGame;
         return kind < 99 ? Event::HighScores : Event::About;
@@ -123,6 +125,18 @@ private slots:
                         QFAIL(qPrintable(QStringLiteral("seed %1, event %2: a mark was lost")
                                              .arg(seed)
                                              .arg(event)));
+                break;
+            }
+            case Event::Key: {
+                // Space, Enter or an arrow, wherever the window's focus is.
+                static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,
+                                               Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,
+                                               Qt::Key_Down};
+                const bool naming = run.namePanel()->isVisible();
+                QWidget* target = run.window.focusWidget();
+                QTest::keyClick(target ? target : &run.window, keys[below(7)]);
+                if (naming && !run.namePanel()->isVisible())
+                    model.running = true; // OK pressed from the keyboard
                 break;
             }
             case Event::Names:

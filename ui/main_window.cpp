@@ -11,16 +11,28 @@
 #include "windows.h"
 #include "winner_dialog.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStringBuilder>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
+
+// Screen readers see the main window as a window; Qt would report a plain
+// top-level widget as a client area.
+QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+{
+    auto* window = qobject_cast<MainWindow*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
 
 constexpr QSize clientSize(353, 185);
 constexpr int cellPitch = 16;
@@ -69,6 +81,8 @@ QLineEdit* addNameEntry(const char* name, QRect geometry, const QString& accessi
 
 MainWindow::MainWindow()
 {
+    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(installed);
     setWindowTitle(QStringLiteral("Zud Software CZ  Trebuzna ver. 1.3"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -116,18 +130,20 @@ MainWindow::MainWindow()
 
     const QFont cellFont = designFont(11, true);
     for (int n = 1; n <= cellCount; ++n) {
-        auto* panel = new FramedPanel(u"cell" % QString::number(n), client);
+        auto* panel = new FramedPanel(u"cell" % QString::number(n), client, QAccessible::Button);
         const int row = (n - 1) / 10, column = (n - 1) % 10;
         panel->setGeometry(boardOrigin + cellPitch * column, boardOrigin + cellPitch * row,
                            cellSize, cellSize);
         panel->setFont(cellFont);
         panel->setEnabled(false);
+        panel->setFocusPolicy(n == cursor ? Qt::TabFocus : Qt::NoFocus);
         connect(panel, &FramedPanel::clicked, this, [this, n] { run.play(n); });
         cells[n - 1] = panel;
         describeCell(n);
     }
 
-    namePanel = new FramedPanel(QStringLiteral("namePanel"), client);
+    namePanel = new FramedPanel(QStringLiteral("namePanel"), client, QAccessible::Grouping);
+    namePanel->setAccessibleName(QStringLiteral("Zadejte svá jména:"));
     namePanel->setGeometry(194, 30, 137, 105);
     new Label(namePanel, "namePrompt", {8, 8}, QStringLiteral("Zadejte svá jména:"), font(),
               windowText);
@@ -140,6 +156,7 @@ MainWindow::MainWindow()
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(48, 82, 41, 17);
     okButton->setAccessibleDescription(QStringLiteral("Potvrdit jména a začít hru"));
+    okButton->installEventFilter(this);
     connect(okButton, &QPushButton::clicked, this, &MainWindow::confirmNames);
 }
 
@@ -156,7 +173,7 @@ void MainWindow::createMenu(QMenuBar* menu)
         place->addAction(action);
     };
     command(file, "newGameAction", QStringLiteral("&Nová hra"), &MainWindow::newGame);
-    command(file, "closeAction", QStringLiteral("&Zavřít"), &QWidget::close);
+    command(file, "closeAction", QStringLiteral("&Zavřít"), &MainWindow::closeProgram);
     command(menu, "highScoresAction", QStringLiteral("&High Scores"), &MainWindow::showHighScores);
     command(menu, "aboutAction", QStringLiteral("About ..."), &MainWindow::showAbout);
 }
@@ -169,6 +186,44 @@ bool MainWindow::event(QEvent* event)
         QMetaObject::invokeMethod(this, &MainWindow::startRun, Qt::QueuedConnection);
     }
     return QWidget::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // OK remembers how it was pressed, and takes Enter as well as Space, as a
+    // focused button does on every desktop.
+    if (watched == okButton && event->type() == QEvent::MouseButtonPress)
+        okByKeyboard = false;
+    if (watched == okButton && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+            okByKeyboard = true;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            okButton->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Arrow keys pressed on the board, which its cells leave to the window. The
+    // cursor stops at the edges.
+    struct Step {
+        int key, rows, columns;
+    };
+    static constexpr Step steps[] = {
+        {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}, {Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}};
+    const auto step = std::find_if(std::begin(steps), std::end(steps),
+                                   [event](const Step& s) { return s.key == event->key(); });
+    if (step == std::end(steps) || focusWidget() != &cell(cursor)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int row = std::clamp((cursor - 1) / 10 + step->rows, 0, 9);
+    const int column = std::clamp((cursor - 1) % 10 + step->columns, 0, 9);
+    moveCursor(10 * row + column + 1, true);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -191,6 +246,8 @@ void MainWindow::startRun()
 
 void MainWindow::confirmNames()
 {
+    if (!takesInput(*this) || namePanel->isHidden())
+        return;
     const QString nameO = nameEntries[indexOf(Side::O)]->text();
     const QString nameX = nameEntries[indexOf(Side::X)]->text();
     namePanel->hide();
@@ -204,10 +261,13 @@ void MainWindow::confirmNames()
                          countCaptions[0], countCaptions[1]})
         label->show();
     run.confirmNames(toUtf8(nameO), toUtf8(nameX));
+    moveCursor(1, okByKeyboard);
 }
 
 void MainWindow::newGame()
 {
+    if (!takesInput(*this))
+        return;
     turnCaption->hide();
     turnMark->hide();
     playerLines[indexOf(Side::O)]->setCaption(QStringLiteral("O Hráč 1"));
@@ -217,23 +277,44 @@ void MainWindow::newGame()
         label->hide();
     namePanel->show();
     run.newGame();
+    nameEntries[indexOf(Side::O)]->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showHighScores()
 {
+    if (!takesInput(*this))
+        return;
     HighScoresDialog dialog(this, run.best(Side::O), run.best(Side::X));
     execModal(dialog);
 }
 
 void MainWindow::showAbout()
 {
+    if (!takesInput(*this))
+        return;
     AboutDialog dialog(this);
     execModal(dialog);
+}
+
+void MainWindow::closeProgram()
+{
+    if (takesInput(*this))
+        close();
 }
 
 FramedPanel& MainWindow::cell(int number) const
 {
     return *cells.at(number - 1);
+}
+
+void MainWindow::moveCursor(int number, bool byKeyboard)
+{
+    cell(cursor).setFocusPolicy(Qt::NoFocus);
+    cursor = number;
+    cell(cursor).setFocusPolicy(Qt::TabFocus);
+    cell(cursor).setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    if (byKeyboard)
+        cell(cursor).showFocusRectangle();
 }
 
 void MainWindow::describeCell(int n)

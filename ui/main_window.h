@@ -14,7 +14,10 @@ class QMenuBar;
 class QPushButton;
 
 // The main window: the board, the side labels, the name-entry panel and the menu.
-// It owns the run's game and shows what the game tells it.
+// It owns the run's game and shows what the game tells it. While a game runs the
+// board is one tab stop: the arrow keys move a cursor from cell to cell, and
+// Space or Enter plays the cell under it. No command does anything while a modal
+// window is open, whichever way it arrives.
 class MainWindow : public QWidget, private GameListener {
     Q_OBJECT
 
@@ -32,9 +35,12 @@ public:
     void newGame();
     void showHighScores();
     void showAbout();
+    void closeProgram();
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -50,12 +56,17 @@ private:
 
     void createMenu(QMenuBar* menu);
     FramedPanel& cell(int number) const;
+    // Puts the board's one tab stop on cell 1..100 and gives it the focus; from
+    // the keyboard, with the focus rectangle shown.
+    void moveCursor(int number, bool byKeyboard);
     // Tells screen readers the cell's place and content.
     void describeCell(int number);
 
     Game run{*this};
     bool activated = false;
     bool shownOnce = false;
+    int cursor = 1;            // the cell that holds the board's tab stop
+    bool okByKeyboard = false; // OK was last pressed with a key, not the mouse
 
     QWidget* client;
     std::array<Label*, 2> playerLines; // by side

@@ -1,0 +1,266 @@
+#include "about_dialog.h"
+#include "framed_panel.h"
+#include "label.h"
+#include "session.h"
+#include "test_games.h"
+#include "winner_dialog.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QAccessibleInterface* of(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+void press(QObject* object)
+{
+    of(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The widget that has the focus in the main window, where the keys go. (The
+// offscreen platform does not always make the window active again after a
+// popup menu, which the window's own focus does not depend on.)
+QWidget* focused(Session& run)
+{
+    return run.window.focusWidget();
+}
+
+void key(Session& run, Qt::Key key)
+{
+    QTest::keyClick(focused(run), key);
+}
+
+// Types a name into the focused entry, then Tab.
+void typeAndTab(Session& run, const QString& text)
+{
+    QTest::keyClicks(focused(run), text);
+    key(run, Qt::Key_Tab);
+}
+
+// Names typed and confirmed with the keyboard alone.
+void namesByKeyboard(Session& run, Qt::Key confirm)
+{
+    QTRY_COMPARE(focused(run), run.nameEntry(Side::O));
+    typeAndTab(run, "Ann");
+    typeAndTab(run, "Bob");
+    QCOMPARE(focused(run), run.okButton());
+    key(run, confirm);
+}
+
+int focusedCell(Session& run)
+{
+    for (int n = 1; n <= 100; ++n)
+        if (focused(run) == run.cell(n))
+            return n;
+    return 0;
+}
+
+} // namespace
+
+// The whole game from the keyboard, and modality for every input path.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aWholeGameWithKeysAlone_data()
+    {
+        QTest::addColumn<Qt::Key>("confirm");
+        QTest::addColumn<Qt::Key>("place");
+        QTest::newRow("Enter on OK, Space on cells") << Qt::Key_Return << Qt::Key_Space;
+        QTest::newRow("Space on OK, Enter on cells") << Qt::Key_Space << Qt::Key_Enter;
+    }
+
+    void aWholeGameWithKeysAlone()
+    {
+        QFETCH(Qt::Key, confirm);
+        QFETCH(Qt::Key, place);
+        Session run;
+        QVERIFY(run.start());
+        namesByKeyboard(run, confirm);
+        QVERIFY(run.namePanel()->isHidden());
+        QCOMPARE(focusedCell(run), 1);
+        QVERIFY(run.cell(1)->showsFocusRectangle());
+
+        // O along the top row, X along the second; the cursor walks there.
+        for (int column = 0; column < 5; ++column) {
+            key(run, place); // O at the top row
+            if (column == 4)
+                break;
+            key(run, Qt::Key_Down);
+            key(run, place); // X below it
+            key(run, Qt::Key_Up);
+            key(run, Qt::Key_Right);
+        }
+        QCOMPARE(run.board()[0], "OOOOO.....");
+        QCOMPARE(run.board()[1], "XXXX......");
+        QCOMPARE(run.modals.messages.last(), "Výtězem je: Ann");
+        QVERIFY(run.boardEnabled(false));
+
+        // Space and Enter after the victory reach nothing.
+        for (Qt::Key after : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(&run.window, after);
+        QVERIFY(run.boardEnabled(false));
+        QVERIFY(run.namePanel()->isHidden());
+        QCOMPARE(run.game().best(Side::O).marks, 5);
+
+        // New game hands the focus back to O's name; the next game starts at the top left.
+        run.menu("newGameAction");
+        QCOMPARE(focused(run), run.nameEntry(Side::O));
+        key(run, Qt::Key_Tab);
+        key(run, Qt::Key_Tab);
+        key(run, Qt::Key_Return);
+        QCOMPARE(focusedCell(run), 1);
+    }
+
+    void theCursorStopsAtTheEdges_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("cell");
+        using K = QList<int>;
+        QTest::newRow("up and left from the corner") << K{Qt::Key_Up, Qt::Key_Left} << 1;
+        QTest::newRow("nine right, one more") << K(10, Qt::Key_Right) << 10;
+        QTest::newRow("nine down, one more") << K(10, Qt::Key_Down) << 91;
+        QTest::newRow("to the far corner") << K(12, Qt::Key_Right) + K(12, Qt::Key_Down) << 100;
+        QTest::newRow("there and back") << K{Qt::Key_Right, Qt::Key_Down, Qt::Key_Left} << 11;
+    }
+
+    void theCursorStopsAtTheEdges()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, cell);
+        Session run;
+        QVERIFY(run.start());
+        namesByKeyboard(run, Qt::Key_Return);
+        for (int k : keys)
+            key(run, Qt::Key(k));
+        QCOMPARE(focusedCell(run), cell);
+        QVERIFY(run.board().join(QString()) == QString(100, u'.')); // moves place nothing
+        // In play the board is the window's one tab stop: Tab keeps the cursor where it is.
+        key(run, Qt::Key_Tab);
+        QCOMPARE(focusedCell(run), cell);
+    }
+
+    void anOccupiedCellTakesNoKey()
+    {
+        Session run;
+        QVERIFY(run.start());
+        namesByKeyboard(run, Qt::Key_Return);
+        key(run, Qt::Key_Space);
+        key(run, Qt::Key_Space);
+        key(run, Qt::Key_Enter);
+        QCOMPARE(run.board()[0], "O.........");
+        QCOMPARE(run.turnMark()->caption(), "X");
+        QCOMPARE(run.count(Side::O)->caption(), "1");
+    }
+
+    void aMouseGameShowsNoCursor()
+    {
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        run.play({45, 46});
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        for (int n = 1; n <= 100; ++n)
+            QVERIFY2(!run.cell(n)->showsFocusRectangle(), qPrintable(QString::number(n)));
+        // A key pressed on the board brings the cursor out.
+        key(run, Qt::Key_Right);
+        QCOMPARE(focusedCell(run), 2);
+        QVERIFY(run.cell(2)->showsFocusRectangle());
+    }
+
+    // Each modal window in turn; while it is open, no press action and no menu
+    // command reaches the main window.
+    void nothingReachesTheWindowBehindAModal_data()
+    {
+        QTest::addColumn<QString>("modal");
+        QTest::newRow("About") << "aboutAction";
+        QTest::newRow("High Scores") << "highScoresAction";
+        QTest::newRow("victory message") << "victory";
+    }
+
+    void nothingReachesTheWindowBehindAModal()
+    {
+        QFETCH(QString, modal);
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        run.play({1, 11, 2, 12, 3, 13, 4, 14});
+        QStringList board;
+        bool tried = false;
+        auto tryEverything = [&] {
+            tried = true;
+            board = run.board();
+            press(run.cell(50));
+            press(run.okButton());
+            for (const char* action :
+                 {"newGameAction", "highScoresAction", "aboutAction", "closeAction"})
+                run.window.findChild<QAction*>(action)->trigger();
+        };
+        run.modals.onDialog = [&](QDialog*) { tryEverything(); };
+        if (modal == "victory") {
+            run.modals.onMessage = [&](const QString& text) {
+                if (text.startsWith("Výtězem"))
+                    tryEverything();
+            };
+            run.play({5});
+        } else {
+            run.menu(modal.toLatin1());
+        }
+        QVERIFY(tried);
+        QCOMPARE(run.board(), board);
+        QVERIFY(run.window.isVisible());
+        QCOMPARE(run.modals.dialogs.size(), modal == "victory" ? 0 : 1);
+        if (modal == "victory") {
+            QVERIFY(run.game().isOver());
+            QCOMPARE(run.game().best(Side::O).marks, 5);
+            QVERIFY(run.boardEnabled(false));
+        } else {
+            QCOMPARE(run.cell(50)->caption(), ""); // still X to move, and open
+            QVERIFY(run.boardEnabled(true));
+        }
+    }
+
+    void rolesAsScreenReadersSeeThem()
+    {
+        Session run;
+        QVERIFY(run.start());
+        QCOMPARE(of(&run.window)->role(), QAccessible::Window);
+        QAccessibleInterface* panel = of(run.namePanel());
+        QCOMPARE(panel->role(), QAccessible::Grouping);
+        QVERIFY(!panel->actionInterface() || panel->actionInterface()->actionNames().isEmpty());
+        QVERIFY(panel->indexOfChild(of(run.nameEntry(Side::O))) >= 0);
+        for (const char* name :
+             {"namePrompt", "nameMarkO", "playerLineX", "turnCaption", "countO"}) {
+            QAccessibleInterface* label = of(run.label(name));
+            QVERIFY2(label->role() == QAccessible::StaticText, name);
+            QCOMPARE(label->text(QAccessible::Name), run.label(name)->caption());
+        }
+        QCOMPARE(of(run.count(Side::X))->text(QAccessible::Description), "Počet znaků X");
+        QCOMPARE(of(run.turnMark())->text(QAccessible::Description), "Na řadě je");
+        QAccessibleInterface* cell = of(run.cell(1));
+        QCOMPARE(cell->role(), QAccessible::Button);
+        QCOMPARE(cell->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+
+        AboutDialog about(&run.window);
+        QAccessibleInterface* emblem = of(about.findChild<QWidget*>("emblem"));
+        QCOMPARE(emblem->role(), QAccessible::Graphic);
+        QCOMPARE(emblem->text(QAccessible::Name), "Znak Zud Software CZ");
+        QVERIFY(!emblem->actionInterface() || emblem->actionInterface()->actionNames().isEmpty());
+
+        WinnerDialog winner(&run.window, true);
+        QAccessibleInterface* picture = of(winner.findChild<QWidget*>("picture"));
+        QCOMPARE(picture->text(QAccessible::Name), "Obrázek pro vítěze");
+        QCOMPARE(picture->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
