@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up a fresh Debian 12 machine, builds everything and runs the whole test suite
 # twice; exits non-zero when anything failed in either pass.
 set -euo pipefail
@@ -8,7 +9,7 @@ cd "$(dirname "$0")"
 # no-files test sees whether the program would.
 scripts/ensure-packages.sh cmake g++ make qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev fonts-liberation2 \
     xvfb xauth desktop-file-utils appstream strace dbus-daemon dbus-x11 \
-    at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
+    at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool dpkg-dev lintian man-db
 
 failed=0
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in Release and prints their figures as a table.
 # With the folder of the team's start-up benchmark (startup.sh, callgrind.sh) as
 # the argument, also measures start-up, CPU and memory against a bare Qt window.

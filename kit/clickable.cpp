@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clickable.h"
 
 #include "windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a pixel-art picture enlarged by a whole factor, each pixel a square
 // block with no smoothing, so that the icon stays crisp at every size.
 #include <QGuiApplication>

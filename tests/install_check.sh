@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the built game into a temporary DESTDIR and builds its .deb; both must
 # hold exactly the application's files, and the desktop metadata must validate.
 # Usage: install_check.sh BUILD_DIR
@@ -7,12 +8,16 @@ build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-expected="/usr/bin/trebuzna
+expected="/usr/games/trebuzna
 /usr/share/applications/cz.zudsoftware.Trebuzna.desktop
+/usr/share/doc/trebuzna/changelog.gz
+/usr/share/doc/trebuzna/copyright
 /usr/share/icons/hicolor/128x128/apps/cz.zudsoftware.Trebuzna.png
 /usr/share/icons/hicolor/256x256/apps/cz.zudsoftware.Trebuzna.png
 /usr/share/icons/hicolor/32x32/apps/cz.zudsoftware.Trebuzna.png
 /usr/share/icons/hicolor/64x64/apps/cz.zudsoftware.Trebuzna.png
+/usr/share/man/cs/man6/trebuzna.6.gz
+/usr/share/man/man6/trebuzna.6.gz
 /usr/share/metainfo/cz.zudsoftware.Trebuzna.metainfo.xml"
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr > /dev/null
@@ -41,4 +46,29 @@ if [ "$packaged" != "$expected" ]; then
     printf 'packaged files differ:\n%s\n' "$packaged"
     exit 1
 fi
+# Both manual pages format without a warning; man-db picks the Czech one from
+# man/cs under a Czech locale.
+for page in man/man6:"five in a row for two players" man/cs/man6:"piškvorky pro dva hráče"; do
+    text=$(MANWIDTH=80 LANG=C.UTF-8 man --warnings -E UTF-8 -l "$work/root/usr/share/${page%%:*}/trebuzna.6.gz" 2>&1)
+    if ! grep -q "${page#*:}" <<< "$text" || grep -qi "warning" <<< "$text"; then
+        printf 'manual page %s:\n%s\n' "${page%%:*}" "$text"
+        exit 1
+    fi
+done
+
+# The program answers --help and --version without a display.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/games/trebuzna" --version)
+if [ "$version" != "trebuzna 1.3" ]; then
+    echo "--version printed: $version"
+    exit 1
+fi
+env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/games/trebuzna" --help | grep -q -- "--version"
+
+# Debian's own checker: no error and no warning.
+lint=$(lintian --pedantic --display-info --tag-display-limit 0 "$work"/package/*.deb 2>&1 || true)
+if grep -E '^[EW]: ' <<< "$lint"; then
+    printf 'lintian:\n%s\n' "$lint"
+    exit 1
+fi
+printf 'lintian, informational only:\n%s\n' "$lint"
 echo "install and package hold exactly the application's files"

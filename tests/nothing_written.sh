@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a program under Xvfb and strace with HOME and every XDG folder empty, three
 # times: with no session bus address at all (where libdbus would start a bus of its
 # own), with an address that leads nowhere, and with a private bus that starts no

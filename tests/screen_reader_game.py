@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """A whole game played with the keyboard alone and followed through the
 accessibility bus (AT-SPI), out of process, as a blind player's screen reader
 would follow it. Keys go through the X server (xdotool, XTest); everything is

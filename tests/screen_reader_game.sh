@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays a whole game with the keyboard and follows it through AT-SPI, out of
 # process: a private Xvfb, a private D-Bus session (which starts the
 # accessibility bus on demand) and empty HOME and XDG folders.

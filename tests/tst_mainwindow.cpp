@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "design.h"
 #include "framed_panel.h"
 #include "label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "session.h"
 #include "windows.h"
 #include "winner_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "five_in_a_row.h"
 #include "game_recorder.h"
 #include "test_games.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framed_panel.h"
 #include "high_scores_dialog.h"
 #include "label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the program tells the desktop about itself: its desktop entry's id and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "high_scores_dialog.h"
 
 #include "design.h"

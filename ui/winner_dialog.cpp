@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winner_dialog.h"
 
 #include "jpeg_image.h"
