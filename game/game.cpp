@@ -2,7 +2,7 @@
 #include "game.h"
 
 #include "five_in_a_row.h"
-#include "special_names.h"
+#include "player_names.h"
 
 #include <cassert>
 

@@ -43,7 +43,6 @@ public:
     const Best& best(Side side) const { return bests[indexOf(side)]; }
     bool isOpen() const { return open; }
     bool isOver() const { return over; }
-    bool namesAsked() const { return askingNames; }
     bool winnerIsMaker() const { return makerWon; }
 
 private:

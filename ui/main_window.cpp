@@ -8,7 +8,7 @@
 #include "label.h"
 #include "mark_colour.h"
 #include "message_box.h"
-#include "special_names.h"
+#include "player_names.h"
 #include "windows.h"
 #include "winner_dialog.h"
 
