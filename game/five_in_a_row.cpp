@@ -27,7 +27,7 @@ constexpr std::array<Window, 192> makeWindows()
     return windows;
 }
 
-bool isFull(const Board& board, Window window, Side side)
+bool holdsWindow(const Board& board, Window window, Side side)
 {
     for (int k = 0; k < 5; ++k)
         if (board[window.start - 1 + k * window.step] != side)
@@ -42,7 +42,7 @@ const std::array<Window, 192> boardWindows = makeWindows();
 bool holdsFiveInARow(const Board& board, Side side)
 {
     for (const Window& window : boardWindows)
-        if (isFull(board, window, side))
+        if (holdsWindow(board, window, side))
             return true;
     return false;
 }
