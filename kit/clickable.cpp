@@ -25,8 +25,15 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() && pressable() && widget()->isEnabled()
-            && takesInput(*widget()))
+            && !clickable()->isLocked() && takesInput(*widget()))
             emit clickable()->clicked();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.disabled |= clickable()->isLocked();
+        return state;
     }
 
 private:
@@ -54,13 +61,24 @@ bool Clickable::isPressable() const
     return isSignalConnected(QMetaMethod::fromSignal(&Clickable::clicked));
 }
 
+void Clickable::setLocked(bool lock)
+{
+    if (lock == locked)
+        return;
+    locked = lock;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void Clickable::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat() && !locked)
             emit clicked();
         break;
     default:
@@ -75,7 +93,7 @@ void Clickable::mousePressEvent(QMouseEvent* event)
 
 void Clickable::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed && event->button() == Qt::LeftButton
+    const bool click = pressed && !locked && event->button() == Qt::LeftButton
                        && rect().contains(event->position().toPoint());
     pressed = false;
     if (click)

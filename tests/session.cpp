@@ -122,10 +122,10 @@ QStringList Session::board()
     return rows;
 }
 
-bool Session::boardEnabled(bool enabled)
+bool Session::boardOpen(bool open)
 {
     for (int number = 1; number <= 100; ++number)
-        if (cell(number)->isEnabled() != enabled)
+        if (cell(number)->isLocked() == open)
             return false;
     return true;
 }

@@ -50,7 +50,8 @@ public:
     void menu(const char* command);
     // The board's marks as ten rows of '.', 'O' and 'X'.
     QStringList board();
-    bool boardEnabled(bool enabled);
+    // Every cell takes clicks (true), or none does (false).
+    bool boardOpen(bool open);
 };
 
 // The top-level dialog of the given class that is open, if any.

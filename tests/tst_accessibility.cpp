@@ -5,6 +5,31 @@
 
 #include <QAccessible>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+// What screen readers are told of the focus, as "object: its name then".
+QStringList focusEvents;
+
+void recordFocus(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::Focus)
+        return;
+    focusEvents.append(event->object()->objectName() + QStringLiteral(": ")
+                       + event->accessibleInterface()->text(QAccessible::Name));
+}
+
+// What a screen reader's arrival does; Qt offers no public way, and no event
+// reaches the handler before.
+void activateAccessibility()
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+}
+
+} // namespace
 
 // What a screen reader learns of the board, and the press action that plays it.
 class TestAccessibility : public QObject {
@@ -60,6 +85,50 @@ private slots:
                  "Zadejte svá jména:");
         QCOMPARE(of(window.findChild<QWidget*>("countO"))->text(QAccessible::Description),
                  "Počet znaků O");
+    }
+
+    // A mark placed on the focused cell is announced as the focus arriving there
+    // anew, once, with the cell's new name; nothing else is.
+    void placingAMarkIsHeardOnTheFocusedCell_data()
+    {
+        QTest::addColumn<int>("first"); // O's move, by mouse; the cursor stays on cell 1
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QStringList>("heard");
+        const QStringList cell1{"cell1: Řádek 1, sloupec 1: X"};
+        QTest::newRow("Space on the focused empty cell") << 2 << "space" << 1 << cell1;
+        QTest::newRow("press action on the focused cell") << 2 << "press" << 1 << cell1;
+        QTest::newRow("Space on an occupied cell") << 1 << "space" << 1 << QStringList{};
+        QTest::newRow("press action on an unfocused cell") << 2 << "press" << 37 << QStringList{};
+        QTest::newRow("mouse click on an unfocused cell") << 2 << "click" << 37 << QStringList{};
+    }
+
+    void placingAMarkIsHeardOnTheFocusedCell()
+    {
+        QFETCH(int, first);
+        QFETCH(QString, how);
+        QFETCH(int, cell);
+        QFETCH(QStringList, heard);
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        run.play({first});
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QVERIFY(run.cell(1)->hasFocus());
+
+        focusEvents.clear();
+        activateAccessibility();
+        const auto previous = QAccessible::installUpdateHandler(recordFocus);
+        if (how == "space")
+            QTest::keyClick(run.cell(cell), Qt::Key_Space);
+        else if (how == "press")
+            press(run, cell);
+        else
+            ModalCatcher::click(run.cell(cell));
+        QAccessible::installUpdateHandler(previous);
+
+        QCOMPARE(focusEvents, heard);
+        QCOMPARE(run.game().marks(Side::X), first == cell ? 0 : 1);
     }
 
     void aWholeGameThroughPressActions()

@@ -239,7 +239,7 @@ private slots:
             run.menu("newGameAction");
             run.enterNames(name, "Bob");
             playWin(run, Side::O, 5);
-            QVERIFY(run.boardEnabled(false));
+            QVERIFY(run.boardOpen(false));
         }
         const QStringList expected{"1", "Výtězem je: " + name, "Winner",       "369x313", "1", "0",
                                    "1", "0,0 369x313",         "image 370x316"};

@@ -101,12 +101,12 @@ private slots:
         QCOMPARE(run.board()[0], "OOOOO.....");
         QCOMPARE(run.board()[1], "XXXX......");
         QCOMPARE(run.modals.messages.last(), "Výtězem je: Ann");
-        QVERIFY(run.boardEnabled(false));
+        QVERIFY(run.boardOpen(false));
 
         // Space and Enter after the victory reach nothing.
         for (Qt::Key after : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(&run.window, after);
-        QVERIFY(run.boardEnabled(false));
+        QVERIFY(run.boardOpen(false));
         QVERIFY(run.namePanel()->isHidden());
         QCOMPARE(run.game().best(Side::O).marks, 5);
 
@@ -117,6 +117,121 @@ private slots:
         key(run, Qt::Key_Tab);
         key(run, Qt::Key_Return);
         QCOMPARE(focusedCell(run), 1);
+    }
+
+    // After the victory or draw box the focus is back on the board, on the cell
+    // last played; the arrows read the finished board, and nothing plays it.
+    void theFinishedBoardIsReadWithTheArrows_data()
+    {
+        QTest::addColumn<QList<int>>("moves");
+        QTest::addColumn<bool>("lastByKey");
+        QTest::addColumn<QString>("message");
+        const std::vector<int> drawn = drawnGame();
+        const QList<int> won{1, 11, 2, 12, 3, 13, 4, 14, 5};
+        const QList<int> drew(drawn.begin(), drawn.end());
+        QTest::newRow("victory by key") << won << true << "Výtězem je: Ann";
+        QTest::newRow("victory by mouse") << won << false << "Výtězem je: Ann";
+        QTest::newRow("draw by key") << drew << true << "Remíza";
+        QTest::newRow("draw by mouse") << drew << false << "Remíza";
+    }
+
+    void theFinishedBoardIsReadWithTheArrows()
+    {
+        QFETCH(QList<int>, moves);
+        QFETCH(bool, lastByKey);
+        QFETCH(QString, message);
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        for (int n : moves.first(moves.size() - 1))
+            ModalCatcher::click(run.cell(n));
+        const int last = moves.last();
+        if (lastByKey) {
+            // The cursor walks from cell 1.
+            for (int column = 0; column < (last - 1) % 10; ++column)
+                key(run, Qt::Key_Right);
+            for (int row = 0; row < (last - 1) / 10; ++row)
+                key(run, Qt::Key_Down);
+            QCOMPARE(focusedCell(run), last);
+            key(run, Qt::Key_Space);
+        } else {
+            ModalCatcher::click(run.cell(last));
+        }
+        QCOMPARE(run.modals.messages.last(), message);
+        QVERIFY(run.boardOpen(false));
+
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QCOMPARE(focusedCell(run), last);
+        QCOMPARE(run.cell(last)->showsFocusRectangle(), lastByKey); // the cursor in keyboard use only
+        const QStringList board = run.board();
+        const int shown = run.modals.messages.size();
+        key(run, Qt::Key_Left);
+        QCOMPARE(focusedCell(run), last - 1);
+        QVERIFY(run.cell(last - 1)->showsFocusRectangle());
+        const int row = (last - 2) / 10, column = (last - 2) % 10;
+        QCOMPARE(of(run.cell(last - 1))->text(QAccessible::Name),
+                 QString("Řádek %1, sloupec %2: %3").arg(row + 1).arg(column + 1).arg(board[row][column]));
+        for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            key(run, k);
+        run.play({50}); // the mouse
+        QCOMPARE(run.board(), board);
+        QCOMPARE(run.modals.messages.size(), shown);
+        QCOMPARE(focusedCell(run), last - 1);
+    }
+
+    // Whatever the state, New game leaves the focus in O's entry with the name
+    // selected: typing replaces it, and Tab, Tab, Enter plays on.
+    void newGameSelectsOsName_data()
+    {
+        QTest::addColumn<QList<int>>("moves"); // after the names are confirmed; none: not confirmed
+        const std::vector<int> drawn = drawnGame();
+        QTest::newRow("at the start") << QList<int>{};
+        QTest::newRow("mid-game") << QList<int>{1, 11};
+        QTest::newRow("after a victory") << QList<int>{1, 11, 2, 12, 3, 13, 4, 14, 5};
+        QTest::newRow("after a draw") << QList<int>(drawn.begin(), drawn.end());
+    }
+
+    void newGameSelectsOsName()
+    {
+        QFETCH(QList<int>, moves);
+        Session run;
+        QVERIFY(run.start());
+        if (moves.isEmpty()) {
+            QTest::keyClicks(run.nameEntry(Side::O), "Ann");
+        } else {
+            run.enterNames("Ann", "Bob");
+            for (int n : moves)
+                ModalCatcher::click(run.cell(n));
+        }
+        run.menu("newGameAction");
+        QCOMPARE(focused(run), run.nameEntry(Side::O));
+        QCOMPARE(run.nameEntry(Side::O)->selectedText(), "Ann");
+        QTest::keyClicks(focused(run), "Cy");
+        QCOMPARE(run.nameEntry(Side::O)->text(), "Cy");
+        key(run, Qt::Key_Tab);
+        key(run, Qt::Key_Tab);
+        key(run, Qt::Key_Return);
+        QCOMPARE(run.playerLine(Side::O)->caption(), "O=Cy");
+        QCOMPARE(focusedCell(run), 1);
+    }
+
+    // "Where am I" on the board: the cursor cell's description tells whose turn it
+    // is and the counts, as the window's captions say them.
+    void theCursorCellTellsTurnAndCounts()
+    {
+        Session run;
+        QVERIFY(run.start());
+        namesByKeyboard(run, Qt::Key_Return);
+        QCOMPARE(of(run.cell(1))->text(QAccessible::Description),
+                 "Na řadě je: O. Počet znaků: O = 0, X = 0");
+        key(run, Qt::Key_Space);
+        QCOMPARE(of(run.cell(1))->text(QAccessible::Description),
+                 "Na řadě je: X. Počet znaků: O = 1, X = 0");
+        key(run, Qt::Key_Right);
+        key(run, Qt::Key_Space);
+        QCOMPARE(of(run.cell(2))->text(QAccessible::Description),
+                 "Na řadě je: O. Počet znaků: O = 1, X = 1");
+        QCOMPARE(of(run.cell(1))->text(QAccessible::Description), "");
     }
 
     void theCursorStopsAtTheEdges_data()
@@ -220,10 +335,10 @@ private slots:
         if (modal == "victory") {
             QVERIFY(run.game().isOver());
             QCOMPARE(run.game().best(Side::O).marks, 5);
-            QVERIFY(run.boardEnabled(false));
+            QVERIFY(run.boardOpen(false));
         } else {
             QCOMPARE(run.cell(50)->caption(), ""); // still X to move, and open
-            QVERIFY(run.boardEnabled(true));
+            QVERIFY(run.boardOpen(true));
         }
     }
 

@@ -87,7 +87,7 @@ private slots:
             QVERIFY2(run.label(name)->isVisible(), name);
         QCOMPARE(run.playerLine(Side::O)->caption(), "O=Ann");
         QCOMPARE(run.playerLine(Side::X)->caption(), "X=Bob");
-        QVERIFY(run.boardEnabled(true));
+        QVERIFY(run.boardOpen(true));
 
         run.play({45});
         QCOMPARE(run.cell(45)->caption(), "O");
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(run.modals.messages.last(), "Výtězem je: Bob");
         QCOMPARE(run.count(Side::X)->caption(), "5");
         QCOMPARE(run.turnMark()->caption(), "O");
-        QVERIFY(run.boardEnabled(false));
+        QVERIFY(run.boardOpen(false));
         QCOMPARE(run.cell(86)->captionColour(), blue); // a locked board keeps its colours
         run.play({99});
         QCOMPARE(run.cell(99)->caption(), "");
@@ -116,7 +116,7 @@ private slots:
         // New game after the victory, then OK without editing the names.
         run.menu("newGameAction");
         QCOMPARE(run.board().join(QString()), QString(100, u'.'));
-        QVERIFY(run.boardEnabled(false));
+        QVERIFY(run.boardOpen(false));
         QVERIFY(run.namePanel()->isVisible());
         QCOMPARE(run.nameEntry(Side::O)->text(), "Ann");
         QCOMPARE(run.nameEntry(Side::X)->text(), "Bob");
@@ -137,7 +137,7 @@ private slots:
         run.menu("newGameAction");
 
         QCOMPARE(run.board().join(QString()), QString(100, u'.'));
-        QVERIFY(run.boardEnabled(false));
+        QVERIFY(run.boardOpen(false));
         for (const char* name :
              {"playerLineO", "playerLineX", "turnCaption", "turnMark", "countsCaption",
               "countCaptionO", "countCaptionX", "countO", "countX"})
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(run.modals.messages.size(), 3);
         QCOMPARE(run.count(Side::O)->caption(), "50");
         QCOMPARE(run.count(Side::X)->caption(), "50");
-        QVERIFY(run.boardEnabled(false));
+        QVERIFY(run.boardOpen(false));
         QVERIFY(!run.game().isOver());
     }
 
@@ -274,7 +274,7 @@ private slots:
         QTest::keyClick(run.nameEntry(Side::O), Qt::Key_Return);
         QTest::keyClick(run.nameEntry(Side::X), Qt::Key_Enter);
         QVERIFY(run.namePanel()->isVisible());
-        QVERIFY(run.boardEnabled(false));
+        QVERIFY(run.boardOpen(false));
     }
 
     void aClickIsPressAndReleaseOnTheSameCell()

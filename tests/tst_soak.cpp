@@ -39,7 +39,7 @@ class TestSoak : public QObject {
             return QStringLiteral("marks O %1, X %2").arg(marksO).arg(marksX);
         if (run.turnMark()->caption() != (marksO == marksX ? "O" : "X"))
             return "turn shows " + run.turnMark()->caption();
-        if (!run.boardEnabled(model.running) || (!model.running && !run.boardEnabled(false)))
+        if (!run.boardOpen(model.running) || (!model.running && !run.boardOpen(false)))
             return QStringLiteral("board open while running is %1").arg(model.running);
         auto markAt = [&](int row, int column) { return board[row][column].toLatin1(); };
         if (!model.won && (lineOfFive(markAt, 'O') || lineOfFive(markAt, 'X')))

@@ -3,6 +3,7 @@
 
 #include "about_dialog.h"
 #include "design.h"
+#include "focus_announcement.h"
 #include "framed_panel.h"
 #include "high_scores_dialog.h"
 #include "label.h"
@@ -136,8 +137,8 @@ MainWindow::MainWindow()
         panel->setGeometry(boardOrigin + cellPitch * column, boardOrigin + cellPitch * row,
                            cellSize, cellSize);
         panel->setFont(cellFont);
-        panel->setEnabled(false);
-        panel->setFocusPolicy(n == cursor ? Qt::TabFocus : Qt::NoFocus);
+        panel->setLocked(true);
+        panel->setFocusPolicy(Qt::NoFocus);
         connect(panel, &FramedPanel::clicked, this, [this, n] { run.play(n); });
         cells[n - 1] = panel;
         describeCell(n);
@@ -278,7 +279,11 @@ void MainWindow::newGame()
         label->hide();
     namePanel->show();
     run.newGame();
-    nameEntries[indexOf(Side::O)]->setFocus(Qt::OtherFocusReason);
+    cell(cursor).setFocusPolicy(Qt::NoFocus); // no tab stop on the board until OK
+    // As Tab would leave it, whatever had the focus before: typing replaces the name.
+    QLineEdit* entry = nameEntries[indexOf(Side::O)];
+    entry->setFocus(Qt::TabFocusReason);
+    entry->selectAll();
 }
 
 void MainWindow::showHighScores()
@@ -311,11 +316,26 @@ FramedPanel& MainWindow::cell(int number) const
 void MainWindow::moveCursor(int number, bool byKeyboard)
 {
     cell(cursor).setFocusPolicy(Qt::NoFocus);
+    cell(cursor).setAccessibleDescription({});
     cursor = number;
     cell(cursor).setFocusPolicy(Qt::TabFocus);
+    describeSituation();
     cell(cursor).setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     if (byKeyboard)
         cell(cursor).showFocusRectangle();
+}
+
+void MainWindow::returnToBoard()
+{
+    moveCursor(lastPlayed, cell(cursor).showsFocusRectangle());
+}
+
+void MainWindow::describeSituation()
+{
+    cell(cursor).setAccessibleDescription(
+        turnCaption->caption() % u' ' % turnMark->caption() % u". " % countsCaption->caption()
+        % u' ' % countCaptions[0]->caption() % u' ' % counts[0]->caption() % u", "
+        % countCaptions[1]->caption() % u' ' % counts[1]->caption());
 }
 
 void MainWindow::describeCell(int n)
@@ -331,6 +351,8 @@ void MainWindow::markPlaced(int n, Side side)
     cell(n).setCaption(markText(side));
     cell(n).setCaptionColour(markColour(side));
     describeCell(n);
+    lastPlayed = n;
+    announceFocusAgain(cell(n));
 }
 
 void MainWindow::boardEmptied()
@@ -346,27 +368,31 @@ void MainWindow::turnChanged(Side side)
 {
     turnMark->setCaption(markText(side));
     turnMark->setColour(markColour(side));
+    describeSituation();
 }
 
 void MainWindow::countChanged(Side side, int count)
 {
     counts[indexOf(side)]->setCaption(QString::number(count));
+    describeSituation();
 }
 
 void MainWindow::boardOpened(bool open)
 {
     for (FramedPanel* panel : cells)
-        panel->setEnabled(open);
+        panel->setLocked(!open);
 }
 
 void MainWindow::victory(Side, const std::string& name)
 {
     showMessage(this, QStringLiteral("Výtězem je: ") + QString::fromStdString(name));
+    returnToBoard();
 }
 
 void MainWindow::draw()
 {
     showMessage(this, QStringLiteral("Remíza"));
+    returnToBoard();
 }
 
 void MainWindow::winnerPictureWanted()

@@ -60,13 +60,20 @@ private:
     // Puts the board's one tab stop on cell 1..100 and gives it the focus; from
     // the keyboard, with the focus rectangle shown.
     void moveCursor(int number, bool byKeyboard);
+    // After a victory or a draw: the cursor on the cell last played, so that
+    // the finished board can be read with the arrows.
+    void returnToBoard();
     // Tells screen readers the cell's place and content.
     void describeCell(int number);
+    // Tells screen readers, in the cursor cell's description, whose turn it is
+    // and the counts: what "where am I" reads without leaving the board.
+    void describeSituation();
 
     Game run{*this};
     bool activated = false;
     bool shownOnce = false;
     int cursor = 1;            // the cell that holds the board's tab stop
+    int lastPlayed = 1;
     bool okByKeyboard = false; // OK was last pressed with a key, not the mouse
 
     QWidget* client;
