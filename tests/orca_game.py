@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""A keyboard game to a victory, heard through Orca: each mark is spoken right
+after its Space, the victory message is read, and after the box the finished
+board is read cell by cell with the arrows. What Orca says is read from its
+debug log (its SPEECH OUTPUT lines). Run under Xvfb and a D-Bus session of its
+own (see orca_game.sh). Usage: orca_game.py PROGRAM"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+work = os.environ["ORCA_GAME_WORK"]
+log_path = os.path.join(work, "orca.log")
+
+# Orca writes its log through a block-buffered file; this runs it with the log
+# opened line by line, so that each utterance can be read as it is made.
+ORCA_WITH_LINE_LOG = """
+import builtins, runpy, sys
+log, real_open = sys.argv[1], builtins.open
+def line_open(file, mode="r", *args, **kwargs):
+    if file == log:
+        return real_open(file, mode, buffering=1, encoding="utf-8")
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = line_open
+sys.argv = ["orca", "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+def quiet_speech():
+    """speech-dispatcher through libao's null driver: without a sound card it
+    would hang, and Orca with it."""
+    config = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
+    os.makedirs(config)
+    with open("/etc/speech-dispatcher/speechd.conf") as system, \
+            open(os.path.join(config, "speechd.conf"), "w") as own:
+        own.write(system.read() + '\nAudioOutputMethod "libao"\n')
+    with open(os.path.join(os.environ["HOME"], ".libao"), "w") as libao:
+        libao.write("default_driver=null\n")
+
+
+class Speech:
+    """What Orca has said so far, one utterance a line."""
+
+    def __init__(self, orca):
+        self.orca = orca
+        self.heard = []
+        self.seen = 0  # utterances before the last mark()
+
+    def read(self):
+        try:
+            with open(log_path, encoding="utf-8", errors="replace") as log:
+                text = log.read()
+        except FileNotFoundError:
+            return
+        self.heard = re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", text)
+
+    def mark(self):
+        self.read()
+        self.seen = len(self.heard)
+
+    def since(self):
+        self.read()
+        return self.heard[self.seen :]
+
+    def wait_for(self, wanted, what, seconds=60):
+        """Waits for an utterance containing `wanted` since the last mark(); a
+        harness waiting for Orca, not a measure of its speed. Returns what was
+        said since the mark, up to and including it."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if self.orca.poll() is not None:
+                # Orca 43 refuses to start while another Orca of the same user
+                # runs anywhere on the machine, and says so.
+                raise SystemExit(f"FAIL: Orca ended (exit {self.orca.returncode})")
+            said = self.since()
+            for index, line in enumerate(said):
+                if wanted in line:
+                    return said[: index + 1]
+            time.sleep(0.1)
+        raise SystemExit(f"FAIL: Orca did not say {what} ({wanted!r}); it said: {self.since()}")
+
+
+def heard_right_after_space(said, what):
+    """Nothing came between Orca's echo of Space and the utterance waited for
+    (the last one said); what the earlier key left to say may come before."""
+    if len(said) < 2 or said[-2].strip() != "space":
+        raise SystemExit(f"FAIL: {what} was not said right after Space: {said}")
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+
+
+def cell(row, column, content):
+    return f"Řádek {row}, sloupec {column}: {content}"
+
+
+def play(speech):
+    speech.wait_for("Právě jste spustily produkt", "the first notice")
+    key("Return")
+    speech.wait_for("Zneužití tohoto programu", "the second notice")
+    speech.mark()
+    key("Return")
+    speech.wait_for("Jméno hráče O", "O's name entry")
+    type_text("Ann")
+    key("Tab")
+    type_text("Bob")
+    key("Tab")
+    speech.wait_for("OK", "the OK button")
+    speech.mark()
+    key("Return")
+    speech.wait_for(cell(1, 1, "prázdné"), "the cursor on cell 1")
+
+    # O along the top row, X along the second: each mark heard right after its
+    # Space, before the next key. The winning mark's box takes the focus at once,
+    # and Orca reads the box instead; the cell is read when the focus comes back.
+    for column in range(1, 5):
+        speech.mark()
+        key("space")
+        said = speech.wait_for(cell(1, column, "O"), f"O's mark {column}")
+        heard_right_after_space(said, f"O's mark {column}")
+        print(f"O at 1,{column}: {said}", flush=True)
+        speech.mark()
+        key("Down")
+        speech.wait_for(cell(2, column, "prázdné"), f"the cursor on row 2, column {column}")
+        speech.mark()
+        key("space")
+        said = speech.wait_for(cell(2, column, "X"), f"X's mark {column}")
+        heard_right_after_space(said, f"X's mark {column}")
+        print(f"X at 2,{column}: {said}", flush=True)
+        if column == 2:
+            # "Where am I": whose turn it is and the counts, without leaving the board.
+            speech.mark()
+            key("KP_Enter")
+            said = speech.wait_for("Na řadě je: O. Počet znaků: O = 2, X = 2", "where am I")
+            print(f"where am I: {said}", flush=True)
+        speech.mark()
+        key("Up", "Right")
+        speech.wait_for(cell(1, column + 1, "prázdné"), f"the cursor on row 1, column {column + 1}")
+
+    speech.mark()
+    key("space")
+    said = speech.wait_for("Výtězem je: Ann", "the victory message")
+    print(f"O at 1,5: {said}", flush=True)
+    speech.mark()
+    key("Return")
+    # The box closed: back on the board, the finished board read with the arrows.
+    said = speech.wait_for(cell(1, 5, "O"), "the cell last played after the box")
+    print(f"the box closed: {said}", flush=True)
+    for keys, row, column, content in (
+        (["Left"], 1, 4, "O"),
+        (["Down"], 2, 4, "X"),
+        (["Right", "Right"], 2, 6, "prázdné"),
+    ):
+        speech.mark()
+        key(*keys)
+        said = speech.wait_for(cell(row, column, content), f"row {row}, column {column} read")
+        print(f"after the victory, {keys}: {said}", flush=True)
+
+
+def main():
+    quiet_speech()
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LINE_LOG, log_path])
+    speech = Speech(orca)
+    speech.wait_for("Screen reader on", "that it is on")
+    program = subprocess.Popen(
+        [sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    )
+    try:
+        play(speech)
+        print("a keyboard game heard through Orca: every check passed")
+    finally:
+        for process in (program, orca):
+            process.kill()
+            process.wait()  # gone, not a zombie that the next Orca would count
+        if os.environ.get("ORCA_GAME_KEEP_LOG"):
+            shutil.copy(log_path, os.environ["ORCA_GAME_KEEP_LOG"])
+
+
+if __name__ == "__main__":
+    main()
