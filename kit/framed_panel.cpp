@@ -25,9 +25,9 @@ void FramedPanel::setCaptionColour(const QColor& colour)
     update();
 }
 
-void FramedPanel::showFocusRectangle()
+void FramedPanel::showFocusRectangle(bool shown)
 {
-    focusShown = true;
+    focusShown = shown;
     update();
 }
 
@@ -41,10 +41,8 @@ void FramedPanel::focusInEvent(QFocusEvent* event)
 void FramedPanel::focusOutEvent(QFocusEvent* event)
 {
     // Another window or a menu taking the focus for a while leaves it as it is.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-        focusShown = false;
-        update();
-    }
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        showFocusRectangle(false);
     Clickable::focusOutEvent(event);
 }
 

@@ -20,8 +20,8 @@ public:
     QColor captionColour() const { return pen; }
     void setCaptionColour(const QColor& colour);
     // Shows the focus rectangle whenever the panel has the focus, until the
-    // focus moves on.
-    void showFocusRectangle();
+    // focus moves on, or hides it until a key is pressed or Tab comes again.
+    void showFocusRectangle(bool shown = true);
     bool showsFocusRectangle() const { return focusShown; }
 
 protected:

@@ -59,6 +59,7 @@ void ModalCatcher::handle(QWidget* modal)
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         const QString text = box->text();
         messages.append(text);
+        captions.append(box->windowTitle());
         auto defect = [&](const QString& what) {
             qWarning("modal defect: %s: %s", qPrintable(text), qPrintable(what));
         };

@@ -25,6 +25,7 @@ public:
     ~ModalCatcher() override;
 
     QStringList messages;
+    QStringList captions; // of the message boxes
     QStringList dialogs;
     std::function<void(QDialog*)> onDialog;
     // Looks at each message box's text before the box is closed; checks nothing.

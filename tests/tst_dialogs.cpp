@@ -89,6 +89,9 @@ private slots:
         playWin(run, Side::O, 23);
         const Scores afterFirst = readHighScores(run);
         QCOMPARE(afterFirst.captions, (QStringList{"Ann", "None2", "23", "0"}));
+        // Each name centred on x = 100 by its own width.
+        QCOMPARE(afterFirst.lefts[0], 87);
+        QCOMPARE(afterFirst.lefts[1], 80);
         QCOMPARE(afterFirst.lefts[2], 144);
         QCOMPARE(afterFirst.lefts[3], 151);
 
@@ -176,6 +179,38 @@ private slots:
         QVERIFY(countAsDrawnAlone);
     }
 
+    // About, High Scores and Winner open in the middle of the screen, wherever
+    // the main window is.
+    void dialogsCentredOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("About") << "About ...";
+        QTest::newRow("High Scores") << "High Scores";
+        QTest::newRow("Winner") << "Winner";
+    }
+
+    void dialogsCentredOnTheScreen()
+    {
+        QFETCH(QString, dialog);
+        Session run;
+        QVERIFY(run.start());
+        run.window.move(0, 0);
+        QTRY_COMPARE(run.window.frameGeometry().topLeft(), QPoint(0, 0));
+        QPoint offCentre(1000, 1000);
+        run.modals.onDialog = [&](QDialog* open) {
+            offCentre = open->frameGeometry().center() - open->screen()->geometry().center();
+        };
+        if (dialog == "Winner") {
+            run.enterNames("Zud", "Bob");
+            playWin(run, Side::O, 5);
+        } else {
+            run.menu(dialog == "About ..." ? "aboutAction" : "highScoresAction");
+        }
+        QCOMPARE(run.modals.dialogs, QStringList{dialog});
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
     void highScoresWindow()
     {
         HighScoresDialog dialog(nullptr, {0, "None1"}, {0, "None2"});
@@ -232,8 +267,12 @@ private slots:
                               .arg(picture->image().height())
                         : QString(),
             };
-            for (int click = 0; picture && click < 3; ++click)
+            // Twice with the mouse, once by a screen reader's press action.
+            for (int click = 0; picture && click < 2; ++click)
                 ModalCatcher::click(picture);
+            if (picture)
+                QAccessible::queryAccessibleInterface(picture)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
         };
         for (int game = 0; game < 2; ++game) {
             run.menu("newGameAction");
@@ -324,8 +363,11 @@ private slots:
         run.modals.onDialog = [&](QDialog* dialog) {
             QStringList facts{dialog->windowTitle(), QString::number(dialog->width()),
                               QString::number(dialog->height())};
+            QStringList lines;
             for (auto* label : dialog->findChildren<Label*>())
-                facts << label->objectName() + " " + label->caption();
+                lines << label->objectName() + " " + label->caption();
+            lines.sort();
+            facts << lines.join(u'|');
             for (const char* name : {"version", "emblem", "okButton"}) {
                 const QRect r = dialog->findChild<QWidget*>(name)->geometry();
                 facts << QStringLiteral("%1 at %2,%3").arg(name).arg(r.x()).arg(r.y())
@@ -345,7 +387,9 @@ private slots:
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0], seen[1]);
         for (const char* fact :
-             {"About ...", "192", "197", "version Trebuzna version 1.3", "maker Zud Software CZ",
+             {"About ...", "192", "197",
+              "maker Zud Software CZ|productLine Piškvorky pro dva hráče|productLineEnd u jedné "
+              "obrazovky|version Trebuzna version 1.3|wish Hodně štěstí!",
               "version at 45,72", "emblem at 78,96", "emblem sized 33x33", "okButton at 56,160",
               "okButton sized 75x25", "focus okButton", "open after Esc 1"})
             QVERIFY2(seen[0].contains(QString::fromUtf8(fact)), fact);

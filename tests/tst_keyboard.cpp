@@ -75,6 +75,7 @@ private slots:
         QTest::addColumn<Qt::Key>("place");
         QTest::newRow("Enter on OK, Space on cells") << Qt::Key_Return << Qt::Key_Space;
         QTest::newRow("Space on OK, Enter on cells") << Qt::Key_Space << Qt::Key_Enter;
+        QTest::newRow("keypad Enter on OK, Space on cells") << Qt::Key_Enter << Qt::Key_Space;
     }
 
     void aWholeGameWithKeysAlone()
@@ -162,7 +163,8 @@ private slots:
 
         QVERIFY(QTest::qWaitForWindowActive(&run.window));
         QCOMPARE(focusedCell(run), last);
-        QCOMPARE(run.cell(last)->showsFocusRectangle(), lastByKey); // the cursor in keyboard use only
+        QCOMPARE(run.cell(last)->showsFocusRectangle(),
+                 lastByKey); // the cursor in keyboard use only
         const QStringList board = run.board();
         const int shown = run.modals.messages.size();
         key(run, Qt::Key_Left);
@@ -170,13 +172,62 @@ private slots:
         QVERIFY(run.cell(last - 1)->showsFocusRectangle());
         const int row = (last - 2) / 10, column = (last - 2) % 10;
         QCOMPARE(of(run.cell(last - 1))->text(QAccessible::Name),
-                 QString("Řádek %1, sloupec %2: %3").arg(row + 1).arg(column + 1).arg(board[row][column]));
+                 QString("Řádek %1, sloupec %2: %3")
+                     .arg(row + 1)
+                     .arg(column + 1)
+                     .arg(board[row][column]));
         for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
             key(run, k);
         run.play({50}); // the mouse
         QCOMPARE(run.board(), board);
         QCOMPARE(run.modals.messages.size(), shown);
         QCOMPARE(focusedCell(run), last - 1);
+    }
+
+    // OK's press action while a game runs (its panel hidden) changes nothing:
+    // neither the player lines nor the cursor.
+    void okDoesNothingDuringAGame()
+    {
+        Session run;
+        QVERIFY(run.start());
+        namesByKeyboard(run, Qt::Key_Return);
+        key(run, Qt::Key_Down);
+        key(run, Qt::Key_Right);
+        key(run, Qt::Key_Space);
+        run.nameEntry(Side::O)->setText("Eve");
+        press(run.okButton());
+        QTRY_VERIFY(!run.okButton()->isDown()); // a button's press action clicks it a little later
+        QCOMPARE(run.playerLine(Side::O)->caption(), "O=Ann");
+        QCOMPARE(focusedCell(run), 12);
+        QCOMPARE(run.board()[1], ".O........");
+        QVERIFY(run.namePanel()->isHidden());
+    }
+
+    // The cursor shows after OK pressed by key, not after OK clicked, whatever
+    // the game before did.
+    void theCursorFollowsHowOKWasLastPressed_data()
+    {
+        QTest::addColumn<bool>("firstByKey");
+        QTest::addColumn<bool>("secondByKey");
+        QTest::newRow("key, then mouse") << true << false;
+        QTest::newRow("mouse, then key") << false << true;
+    }
+
+    void theCursorFollowsHowOKWasLastPressed()
+    {
+        QFETCH(bool, firstByKey);
+        QFETCH(bool, secondByKey);
+        Session run;
+        QVERIFY(run.start());
+        for (bool byKey : {firstByKey, secondByKey}) {
+            run.menu("newGameAction");
+            if (byKey)
+                namesByKeyboard(run, Qt::Key_Return);
+            else
+                run.enterNames("Ann", "Bob");
+            QCOMPARE(focusedCell(run), 1);
+            QCOMPARE(run.cell(1)->showsFocusRectangle(), byKey);
+        }
     }
 
     // Whatever the state, New game leaves the focus in O's entry with the name

@@ -47,6 +47,9 @@ private slots:
         Session run;
         QVERIFY(run.start());
         QCOMPARE(run.modals.messages, (QStringList{firstNotice, secondNotice}));
+        // The executable's name, trebuzna_Tst_MainWindow: first letter as it is,
+        // the rest in lower case.
+        QCOMPARE(run.modals.captions, QStringList(2, "trebuzna_tst_mainwindow"));
         QCOMPARE(run.game().best(Side::O).marks, 0);
         QCOMPARE(run.game().best(Side::O).name, "None1");
         QCOMPARE(run.game().best(Side::X).name, "None2");

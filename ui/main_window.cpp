@@ -321,8 +321,9 @@ void MainWindow::moveCursor(int number, bool byKeyboard)
     cell(cursor).setFocusPolicy(Qt::TabFocus);
     describeSituation();
     cell(cursor).setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
-    if (byKeyboard)
-        cell(cursor).showFocusRectangle();
+    // Either way: the cell may still hold a keyboard game's rectangle, kept while
+    // the focus was away in a menu.
+    cell(cursor).showFocusRectangle(byKeyboard);
 }
 
 void MainWindow::returnToBoard()

@@ -72,7 +72,7 @@ private:
     Game run{*this};
     bool activated = false;
     bool shownOnce = false;
-    int cursor = 1;            // the cell that holds the board's tab stop
+    int cursor = 1; // the cell that holds the board's tab stop
     int lastPlayed = 1;
     bool okByKeyboard = false; // OK was last pressed with a key, not the mouse
 
