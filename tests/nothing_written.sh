@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs a program under Xvfb and strace with HOME and every XDG folder empty, three
-# times: with no session bus address at all (where libdbus would start a bus of its
-# own), with an address that leads nowhere, and with a private bus that starts no
-# services. Fails if a run created anything in those folders, opened any file for
+# Runs a program under Xvfb and strace with HOME, TMPDIR and every XDG folder empty,
+# four times: with no session bus address at all (where libdbus would start a bus of
+# its own), with an address that leads nowhere, with a private bus that starts no
+# services, and without XDG_RUNTIME_DIR (where Qt would make a runtime folder under
+# TMPDIR). Fails if a run created anything in those folders, opened any file for
 # writing outside /dev and /proc, started any process, or did not end in time.
 # Usage: nothing_written.sh PROGRAM [ARGUMENTS...]
 # (LeakSanitizer cannot work under strace, so a sanitized build runs without it here.)
@@ -43,13 +44,13 @@ run() {
     local name=$1 dir=$work/$1
     shift
     mkdir -p "$dir"
-    mkdir -m 700 "$dir"/{home,config,data,state,cache,runtime}
+    mkdir -m 700 "$dir"/{home,config,data,state,cache,runtime,tmp}
     local status=0
     env -i PATH="$PATH" LANG=C.UTF-8 HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" \
         XDG_DATA_HOME="$dir/data" XDG_STATE_HOME="$dir/state" XDG_CACHE_HOME="$dir/cache" \
         XDG_RUNTIME_DIR="$dir/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$@" \
         xvfb-run -a -s "-screen 0 1024x768x24" \
-        timeout -k 10 240 strace -f -qq -e trace=%file,%process -o "$dir/trace" "${program[@]}" \
+        env TMPDIR="$dir/tmp" timeout -k 10 240 strace -f -qq -e trace=%file,%process -o "$dir/trace" "${program[@]}" \
         > "$dir/output" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         echo "$name: the program failed or did not end in time ($status)"
@@ -57,8 +58,13 @@ run() {
         return 1
     fi
 
+    if grep -q "QStandardPaths" "$dir/output"; then
+        echo "$name: Qt complained about its folders:"
+        cat "$dir/output"
+        return 1
+    fi
     local left
-    left=$(find "$dir"/{home,config,data,state,cache,runtime} -mindepth 1)
+    left=$(find "$dir"/{home,config,data,state,cache,runtime,tmp} -mindepth 1)
     if [ -n "$left" ]; then
         printf '%s: written into the empty folders:\n%s\n' "$name" "$left"
         return 1
@@ -86,4 +92,5 @@ status=0
 run "no bus" || status=1
 run "a bus address that leads nowhere" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" || status=1
 run "a private bus" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" || status=1
+run "no runtime folder" XDG_RUNTIME_DIR= || status=1
 exit $status

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "picture.h"
 #include "session.h"
+#include "runtime_folder.h"
 #include "session_bus.h"
 #include "test_games.h"
 
@@ -46,6 +47,7 @@ private slots:
 int main(int argc, char* argv[])
 {
     withoutAutolaunchedBus();
+    withOwnRuntimeFolder();
     QApplication application(argc, argv);
     TestFullRun test;
     return QTest::qExec(&test, argc, argv);

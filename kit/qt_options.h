@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QStringList>
+
+// The arguments without the options that Qt's GUI and widget classes take for
+// themselves (-platform NAME, -style=NAME, --reverse, ...), values included, so
+// that the program's own options can be checked before any application object
+// exists, with or without a display. The first argument, the program, stays.
+QStringList withoutQtOptions(const QStringList& arguments);

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The command line without a display: Qt's options combine with --help and
+# --version, anything else is refused with one line and status 2, and a failed
+# write of the answer is an error.
+# Usage: command_line.sh PROGRAM
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# matches PATTERN FILE: a line of the file matches; the pattern "any" takes anything.
+matches() { [ "$1" = any ] || grep -q -e "$1" "$2"; }
+
+# expect STATUS STDOUT-PATTERN STDERR-PATTERN ARGUMENTS...: one run, checked.
+expect() {
+    local status=$1 out=$2 err=$3
+    shift 3
+    env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@" > "$work/out" 2> "$work/err"
+    local got=$?
+    if [ "$got" -ne "$status" ] || ! matches "$out" "$work/out" || ! matches "$err" "$work/err" \
+        || { [ "$status" -eq 2 ] && [ "$(wc -l < "$work/err")" -ne 1 ]; }; then
+        echo "FAIL: $* gave $got (expected $status)"
+        sed 's/^/  out: /' "$work/out" | head -5
+        sed 's/^/  err: /' "$work/err" | head -5
+        failed=1
+    else
+        echo "ok: $*"
+    fi
+}
+
+any=any
+expect 0 '^trebuzna 1.3$' "$any" --version
+expect 0 '^trebuzna 1.3$' "$any" -v
+expect 0 '^trebuzna 1.3$' "$any" -platform offscreen --version
+expect 0 '^trebuzna 1.3$' "$any" --platform=offscreen -v
+expect 0 '--version' "$any" -style fusion --help
+expect 0 '--version' "$any" --help -reverse
+expect 0 '-platform' "$any" --help-all
+expect 0 '--session' "$any" --help-all
+expect 2 "$any" "^trebuzna: unknown option 'nosuch'; see --help$" --nosuch
+expect 2 "$any" "^trebuzna: unknown option 'nosuch'; see --help$" -platform offscreen --nosuch
+expect 2 "$any" "^trebuzna: unexpected argument 'stray'; see --help$" stray
+expect 2 "$any" "^trebuzna: unexpected argument 'stray'; see --help$" -style fusion stray --version
+
+# The answer written to a full device.
+if env -u DISPLAY "$program" --version > /dev/full 2> "$work/err"; then
+    echo "FAIL: --version to a full device exited 0"
+    failed=1
+elif ! grep -q "cannot write" "$work/err"; then
+    echo "FAIL: --version to a full device said: $(cat "$work/err")"
+    failed=1
+else
+    echo "ok: --version > /dev/full"
+fi
+exit $failed
