@@ -45,6 +45,7 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::newRow("32767") << 32767;
         QTest::newRow("100000") << 100000;
+        QTest::newRow("1000000") << 1000000;
     }
 
     void winningClickWithALongName()

@@ -30,6 +30,7 @@ echo "| draw test, full board | $(per_call drawTest) µs | ≤ 1 µs |"
 echo "| one move through the widgets (offscreen), median | $move µs | ≤ 100 µs |"
 echo "| the winning click, O named with 32,767 characters, median | $(long_name 32767) ms | ≤ 1000 ms |"
 echo "| the winning click, O named with 100,000 characters, median | $(long_name 100000) ms | ≤ 1000 ms |"
+echo "| the winning click, O named with 1,000,000 characters, median | $(long_name 1000000) ms | ≤ 1000 ms |"
 
 if [ -n "$startup_tools" ]; then
     echo

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 Picture::Picture(QWidget* parent, const char* name, QRect geometry, const QImage& image)
     : Clickable(parent, QAccessible::Graphic), picture(image)
 {
@@ -12,6 +14,17 @@ Picture::Picture(QWidget* parent, const char* name, QRect geometry, const QImage
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    // No smoothing: scaled displays enlarge the pixels, which keeps pixel art crisp.
-    QPainter(this).drawImage(0, 0, picture);
+    // Pixel art stays crisp: each of its pixels becomes a whole square of screen
+    // pixels, as many as the scale's whole part (1.5 gives 1 x 1, 2 gives 2 x 2),
+    // centred in the picture's place. A fractional square would be uneven.
+    const qreal ratio = devicePixelRatioF();
+    const int factor = std::max(1, int(ratio));
+    QImage sharp =
+        picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    sharp.setDevicePixelRatio(ratio);
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    // A picture larger than its place keeps its top-left corner there.
+    const QPoint corner(std::max(0, (device.width() - sharp.width()) / 2),
+                        std::max(0, (device.height() - sharp.height()) / 2));
+    QPainter(this).drawImage(QPointF(corner) / ratio, sharp);
 }

@@ -14,14 +14,30 @@ struct QtOption {
 // The options of QGuiApplication, QApplication and the X11 platform, as Qt 6
 // documents them; each also written with two dashes, or as -name=value.
 constexpr QtOption qtOptions[] = {
-    {"platform", true},      {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},        {"qwindowgeometry", true},    {"qwindowicon", true},
-    {"qwindowtitle", true},  {"session", true},            {"display", true},
-    {"geometry", true},      {"title", true},              {"icon", true},
-    {"name", true},          {"style", true},              {"stylesheet", true},
-    {"qmljsdebugger", true}, {"dialogs", true},            {"fontengine", true},
-    {"reverse", false},      {"widgetcount", false},       {"testability", false},
-    {"nograb", false},       {"dograb", false},            {"sync", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"dialogs", true},
+    {"fontengine", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
 };
 
 const QtOption* qtOption(const QString& argument, bool* valueAttached)
@@ -31,8 +47,9 @@ const QtOption* qtOption(const QString& argument, bool* valueAttached)
     QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
     *valueAttached = name.contains(u'=');
     name = name.section(u'=', 0, 0);
-    const auto found = std::find_if(std::begin(qtOptions), std::end(qtOptions),
-                                    [&](const QtOption& o) { return name == QLatin1String(o.name); });
+    const auto found =
+        std::find_if(std::begin(qtOptions), std::end(qtOptions),
+                     [&](const QtOption& o) { return name == QLatin1String(o.name); });
     return found == std::end(qtOptions) ? nullptr : found;
 }
 

@@ -14,9 +14,8 @@ namespace {
 bool fitForRuntime(const QByteArray& folder)
 {
     struct stat status {};
-    return !folder.isEmpty() && lstat(folder.constData(), &status) == 0
-           && S_ISDIR(status.st_mode) && status.st_uid == geteuid()
-           && (status.st_mode & 07777) == 0700;
+    return !folder.isEmpty() && lstat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+           && status.st_uid == geteuid() && (status.st_mode & 07777) == 0700;
 }
 
 } // namespace

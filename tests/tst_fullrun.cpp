@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "picture.h"
-#include "session.h"
 #include "runtime_folder.h"
+#include "session.h"
 #include "session_bus.h"
 #include "test_games.h"
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "about_dialog.h"
 #include "framed_panel.h"
+#include "picture.h"
 #include "session.h"
 
+#include <QPainter>
 #include <QScreen>
 #include <QtTest>
 
@@ -50,6 +53,47 @@ private slots:
     {
         if (QGuiApplication::platformName() != "xcb")
             QSKIP("needs an X server");
+    }
+
+    // The About emblem at any scale, fractional too: each pixel of the drawing a
+    // whole square of screen pixels (the scale's whole part), centred in its place.
+    void emblemInWholePixels()
+    {
+        AboutDialog about(nullptr);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QWidget* emblem = about.findChild<QWidget*>("emblem");
+        const qreal ratio = emblem->devicePixelRatioF();
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+        const int factor = int(ratio);
+        // The drawing on the dialog's white, each pixel a factor x factor square.
+        const QImage art = static_cast<Picture*>(emblem)->image();
+        QImage drawing(art.size() * factor, QImage::Format_RGB32);
+        drawing.fill(Qt::white);
+        QPainter(&drawing).drawImage(0, 0, art.scaled(drawing.size()));
+        const QSize place = (QSizeF(emblem->size()) * ratio).toSize();
+        const QPoint corner((place.width() - drawing.width()) / 2,
+                            (place.height() - drawing.height()) / 2);
+        const QPoint origin = emblem->mapToGlobal(QPoint(0, 0)) * ratio;
+        QImage shot;
+        const bool same = QTest::qWaitFor(
+            [&] {
+                shot = emblem->screen()
+                           ->grabWindow(0, origin.x() / ratio, origin.y() / ratio, emblem->width(),
+                                        emblem->height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+                // Where the place's edges fall between screen pixels, a little either way.
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (shot.copy(QRect(corner + QPoint(dx, dy), drawing.size())) == drawing)
+                            return true;
+                return false;
+            },
+            20000);
+        shot.save(QDir(QCoreApplication::applicationDirPath())
+                      .filePath(QStringLiteral("emblem-%1x.png").arg(ratio)));
+        QVERIFY2(same, "the emblem is not its drawing in whole squares");
     }
 
     void boardAndNameEntry()
