@@ -35,6 +35,10 @@ void showMessage(QWidget* owner, const QString& text)
     CentredMessageBox box(owner);
     box.setWindowTitle(applicationTitle());
     box.setTextFormat(Qt::PlainText);
+    // Plain text has no links to follow; without interaction the label lays the
+    // text out directly instead of through a text document, whose cost grows
+    // faster than the text (a pasted name of a million characters froze the window).
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.setText(text);
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
