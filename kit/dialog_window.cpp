@@ -12,6 +12,7 @@ DialogWindow::DialogWindow(QWidget* owner, const QString& caption, QSize clientS
 {
     setWindowTitle(caption);
     resize(clientSize);
+    centreOnScreen(*this);
 }
 
 void DialogWindow::setBackground(const QColor& colour)
@@ -37,5 +38,5 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
 void DialogWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    centreOnScreen(*this);
+    centreOnScreen(*this); // again, now that the frame may be known
 }

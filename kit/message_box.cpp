@@ -43,5 +43,9 @@ void showMessage(QWidget* owner, const QString& text)
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon({}); // some styles decorate it; the design has none
+    // Placed before it is shown, at the size its layout asks for; Qt sets the
+    // size it really takes when it shows, and it is centred again then.
+    box.adjustSize();
+    centreOnScreen(box);
     execModal(box);
 }

@@ -55,6 +55,16 @@ const QtOption* qtOption(const QString& argument, bool* valueAttached)
 
 } // namespace
 
+bool choosesPlatform(const QStringList& arguments)
+{
+    bool valueAttached = false;
+    return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()),
+                       arguments.end(), [&](const QString& argument) {
+                           const QtOption* option = qtOption(argument, &valueAttached);
+                           return option && QLatin1String(option->name) == "platform";
+                       });
+}
+
 QStringList withoutQtOptions(const QStringList& arguments)
 {
     QStringList own;

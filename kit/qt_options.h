@@ -8,3 +8,6 @@
 // that the program's own options can be checked before any application object
 // exists, with or without a display. The first argument, the program, stays.
 QStringList withoutQtOptions(const QStringList& arguments);
+
+// True when the arguments choose Qt's platform (-platform NAME and its forms).
+bool choosesPlatform(const QStringList& arguments);

@@ -7,7 +7,10 @@ class QWidget;
 // How the program's top-level windows behave on any desktop, with a window
 // manager or without one.
 
-// Moves a top-level window, frame included, to the middle of its screen.
+// Moves a top-level window, frame included, to the middle of its screen. Call it
+// before the window is first shown, because some window managers (weston's for
+// X11) take a new window's place only from its creation, and again once it is
+// shown, when its frame may be known.
 void centreOnScreen(QWidget& window);
 
 // True when the widget may take input: no modal window is open, or the widget

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "design.h"
 #include "main_window.h"
+#include "platform_choice.h"
 #include "qt_options.h"
 #include "runtime_folder.h"
 #include "session_bus.h"
@@ -91,12 +92,14 @@ int answerInText(const char* program, const QStringList& own)
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.3"));
-    const QStringList own = withoutQtOptions(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    const QStringList own = withoutQtOptions(arguments);
     const bool text = asksForText(own);
     withoutAutolaunchedBus();
     withOwnRuntimeFolder();
     if (text)
         return answerInText(argv[0], own);
+    preferX11(arguments);
     QApplication application(argc, argv);
     announceToDesktop();
     useDesignFontThroughout();

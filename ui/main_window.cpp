@@ -160,6 +160,9 @@ MainWindow::MainWindow()
     okButton->setAccessibleDescription(QStringLiteral("Potvrdit jména a začít hru"));
     okButton->installEventFilter(this);
     connect(okButton, &QPushButton::clicked, this, &MainWindow::confirmNames);
+
+    adjustSize();
+    centreOnScreen(*this);
 }
 
 void MainWindow::createMenu(QMenuBar* menu)
@@ -234,7 +237,7 @@ void MainWindow::showEvent(QShowEvent* event)
     if (shownOnce)
         return;
     shownOnce = true;
-    centreOnScreen(*this);
+    centreOnScreen(*this); // again, now that the frame may be known
     // Without a window manager nothing would give the new window the focus.
     activateWindow();
 }

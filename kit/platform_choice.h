@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QStringList>
+
+// Where an X display is there (XWayland, on a Wayland desktop) and the person has
+// chosen no platform (no QT_QPA_PLATFORM, no -platform), runs on X11, as Qt 5 did
+// on a Wayland desktop: there the window manager draws the frame the window asks
+// for, without a maximise button, and takes the window's place in the middle of
+// the screen. A native Wayland client can place no window. Call before the
+// application object exists.
+void preferX11(const QStringList& arguments);

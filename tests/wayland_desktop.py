@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The game under weston, as on a Wayland desktop: with XWayland there and no
+platform chosen, its window appears on XWayland's display, in the middle of the
+screen; with -platform wayland it runs as a native Wayland client and a
+keyboard game reaches a victory (keys through weston, the victory message read
+through AT-SPI). Run by wayland_desktop.sh. Usage: wayland_desktop.py PROGRAM"""
+
+import os
+import re
+import subprocess
+import sys
+
+from screen_reader_game import Atspi, box_saying, has_state, main_window, wait_for
+
+work = os.environ["WAYLAND_DESKTOP_WORK"]
+socket = "trebuzna-test"
+title = "Zud Software CZ  Trebuzna ver. 1.3"
+screen = (1024, 768)
+
+
+def start_weston():
+    """weston in the Xvfb window, with XWayland; returns it and XWayland's display."""
+    log_path = os.path.join(work, "weston.log")
+    log = open(log_path, "w")
+    # No on-screen keyboard: it would take the keys meant for the name entries.
+    config = os.path.join(work, "weston.ini")
+    with open(config, "w") as ini:
+        ini.write("[input-method]\npath=\n")
+    weston = subprocess.Popen(
+        ["weston", f"--config={config}", "--backend=x11-backend.so", "--use-pixman", "--xwayland",
+         f"--socket={socket}", f"--width={screen[0]}", f"--height={screen[1]}", "--idle-time=0"],
+        stdout=log, stderr=subprocess.STDOUT)
+
+    def xwayland_display():
+        with open(log_path) as text:
+            found = re.search(r"xserver listening on display (:\d+)", text.read())
+        return found and found.group(1)
+
+    return weston, wait_for(xwayland_display, "weston and its XWayland")
+
+
+def run_game(program, environment, arguments=()):
+    return subprocess.Popen([program, *arguments], env=dict(os.environ, WAYLAND_DISPLAY=socket,
+                                                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **environment))
+
+
+def window_on(display):
+    """The main window's place and size on an X display, from xwininfo."""
+    found = subprocess.run(["xwininfo", "-display", display, "-name", title],
+                           capture_output=True, text=True)
+    values = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)",
+                             found.stdout, re.M))
+    return values if len(values) == 4 else None
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def on_xwayland(program, display):
+    game = run_game(program, {"DISPLAY": display})
+    try:
+        place = wait_for(lambda: window_on(display), "the window on XWayland's display")
+        centre = (int(place["Absolute upper-left X"]) + int(place["Width"]) // 2,
+                  int(place["Absolute upper-left Y"]) + int(place["Height"]) // 2)
+        print(f"on XWayland {display}: {place}, centre {centre}", flush=True)
+        # The client area is centred with its frame: its title bar pushes it down a little.
+        if abs(centre[0] - screen[0] // 2) > 10 or abs(centre[1] - screen[1] // 2) > 40:
+            raise SystemExit(f"FAIL: the window is not in the middle of the screen: {centre}")
+    finally:
+        game.kill()
+        game.wait()
+
+
+def native_wayland(program, display):
+    # Chosen on the command line, with XWayland there all the same.
+    game = run_game(program, {"DISPLAY": display}, ["-platform", "wayland"])
+    try:
+        # Keys reach weston through its window on the Xvfb display.
+        subprocess.run(["xdotool", "mousemove", str(screen[0] // 2), str(screen[1] // 2)], check=True)
+        for notice in ("Právě jste spustily produkt", "Zneužití tohoto programu"):
+            wait_for(lambda: box_saying(notice), f"the notice {notice!r}")
+            key("Return")
+            wait_for(lambda: not box_saying(notice), f"the notice {notice!r} to close")
+        # Keys go to the window weston has activated once the box is gone.
+        wait_for(lambda: (window := main_window()) and has_state(window, Atspi.StateType.ACTIVE),
+                 "the main window active again")
+        key("shift+a", "n", "n", "Tab", "shift+b", "o", "b", "Tab", "Return")
+        # O along the top row, X along the second.
+        for _ in range(4):
+            key("space", "Down", "space", "Up", "Right")
+        key("space")
+        wait_for(lambda: box_saying("Výtězem je: Ann"), "the victory message")
+        print("native Wayland: a keyboard game reached its victory", flush=True)
+        if game.poll() is not None:
+            raise SystemExit("FAIL: the game ended")
+    finally:
+        game.kill()
+        game.wait()
+
+
+def main():
+    weston, display = start_weston()
+    try:
+        on_xwayland(sys.argv[1], display)
+        native_wayland(sys.argv[1], display)
+    finally:
+        weston.terminate()
+        weston.wait()
+    print("the game on a Wayland desktop: every check passed")
+
+
+if __name__ == "__main__":
+    main()
