@@ -61,13 +61,23 @@ def key(*names):
 def on_xwayland(program, display):
     game = run_game(program, {"DISPLAY": display})
     try:
-        place = wait_for(lambda: window_on(display), "the window on XWayland's display")
-        centre = (int(place["Absolute upper-left X"]) + int(place["Width"]) // 2,
-                  int(place["Absolute upper-left Y"]) + int(place["Height"]) // 2)
-        print(f"on XWayland {display}: {place}, centre {centre}", flush=True)
-        # The client area is centred with its frame: its title bar pushes it down a little.
-        if abs(centre[0] - screen[0] // 2) > 10 or abs(centre[1] - screen[1] // 2) > 40:
-            raise SystemExit(f"FAIL: the window is not in the middle of the screen: {centre}")
+        seen = []
+
+        def centred():
+            # Weston reparents the window into its frame before it places the
+            # frame: wait until the window has settled.
+            place = window_on(display)
+            if not place:
+                return None
+            centre = (int(place["Absolute upper-left X"]) + int(place["Width"]) // 2,
+                      int(place["Absolute upper-left Y"]) + int(place["Height"]) // 2)
+            seen.append(centre)
+            # The client area is centred with its frame: its title bar pushes it down a little.
+            return abs(centre[0] - screen[0] // 2) <= 10 and abs(centre[1] - screen[1] // 2) <= 40
+
+        wait_for(lambda: window_on(display), "the window on XWayland's display")
+        wait_for(centred, "the window in the middle of the screen")
+        print(f"on XWayland {display}: centre {seen[-1]} (first seen at {seen[0]})", flush=True)
     finally:
         game.kill()
         game.wait()
