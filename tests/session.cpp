@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session.h"
 
+#include "board_view.h"
 #include "design.h"
 #include "framed_panel.h"
 #include "label.h"
@@ -36,9 +37,14 @@ Label* Session::label(const char* name)
     return widget<Label>(name);
 }
 
+BoardView* Session::boardView()
+{
+    return widget<BoardView>("board");
+}
+
 FramedPanel* Session::cell(int number)
 {
-    return window.findChild<FramedPanel*>(QStringLiteral("cell%1").arg(number));
+    return boardView()->cell(number);
 }
 
 Label* Session::count(Side side)

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+class BoardView;
 class FramedPanel;
 class Label;
 class QLineEdit;
@@ -33,6 +34,7 @@ public:
         return window.findChild<T*>(QLatin1String(name));
     }
     Label* label(const char* name);
+    BoardView* boardView();
     FramedPanel* cell(int number);
     Label* count(Side side);
     Label* playerLine(Side side);

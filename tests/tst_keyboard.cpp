@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "about_dialog.h"
+#include "board_view.h"
 #include "framed_panel.h"
 #include "label.h"
 #include "session.h"
@@ -54,10 +55,12 @@ void namesByKeyboard(Session& run, Qt::Key confirm)
     key(run, confirm);
 }
 
+// The cell of the board that holds the focus, or 0.
 int focusedCell(Session& run)
 {
+    const BoardView* board = run.boardView();
     for (int n = 1; n <= 100; ++n)
-        if (focused(run) == run.cell(n))
+        if (focused(run) == board->cell(n))
             return n;
     return 0;
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "board_view.h"
 #include "design.h"
 #include "framed_panel.h"
 #include "label.h"
@@ -340,10 +341,14 @@ private slots:
         MainWindow window;
         auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control);
+        // The cells' places on the window, like the other controls'.
+        QRect placed = control->geometry();
+        if (auto* board = qobject_cast<BoardView*>(control->parentWidget()))
+            placed.translate(board->pos());
         if (geometry.isEmpty())
-            QCOMPARE(control->pos(), geometry.topLeft());
+            QCOMPARE(placed.topLeft(), geometry.topLeft());
         else
-            QCOMPARE(control->geometry(), geometry);
+            QCOMPARE(placed, geometry);
     }
 
     void oneColourUnderEveryStyle_data()

@@ -3,7 +3,7 @@
 
 #include "design.h"
 #include "label.h"
-#include "mark_colour.h"
+#include "mark.h"
 #include "picture.h"
 
 #include <QPushButton>

@@ -2,12 +2,12 @@
 #include "main_window.h"
 
 #include "about_dialog.h"
+#include "board_view.h"
 #include "design.h"
-#include "focus_announcement.h"
 #include "framed_panel.h"
 #include "high_scores_dialog.h"
 #include "label.h"
-#include "mark_colour.h"
+#include "mark.h"
 #include "message_box.h"
 #include "player_names.h"
 #include "windows.h"
@@ -22,8 +22,6 @@
 #include <QStringBuilder>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -37,9 +35,7 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 }
 
 constexpr QSize clientSize(353, 185);
-constexpr int cellPitch = 16;
-constexpr int cellSize = 17;
-constexpr int boardOrigin = 8;
+constexpr QPoint boardOrigin(8, 8);
 constexpr int playerLineCentre = 260;
 
 // UTF-8 for the game, which keeps names as std::string; a lone surrogate (which
@@ -53,11 +49,6 @@ std::string toUtf8(QString text)
             text[i] = QChar::ReplacementCharacter;
     }
     return text.toStdString();
-}
-
-QString markText(Side side)
-{
-    return QString::fromLatin1(markOf(side));
 }
 
 // A player line: the side's mark, "=", a greeting for a special name, the name
@@ -130,19 +121,10 @@ MainWindow::MainWindow()
     counts[indexOf(Side::O)]->setAccessibleDescription(QStringLiteral("Počet znaků O"));
     counts[indexOf(Side::X)]->setAccessibleDescription(QStringLiteral("Počet znaků X"));
 
-    const QFont cellFont = designFont(11, true);
-    for (int n = 1; n <= cellCount; ++n) {
-        auto* panel = new FramedPanel(u"cell" % QString::number(n), client, QAccessible::Button);
-        const int row = (n - 1) / 10, column = (n - 1) % 10;
-        panel->setGeometry(boardOrigin + cellPitch * column, boardOrigin + cellPitch * row,
-                           cellSize, cellSize);
-        panel->setFont(cellFont);
-        panel->setLocked(true);
-        panel->setFocusPolicy(Qt::NoFocus);
-        connect(panel, &FramedPanel::clicked, this, [this, n] { run.play(n); });
-        cells[n - 1] = panel;
-        describeCell(n);
-    }
+    board = new BoardView(client);
+    board->move(boardOrigin);
+    connect(board, &BoardView::cellClicked, this, [this](int n) { run.play(n); });
+    describeSituation();
 
     namePanel = new FramedPanel(QStringLiteral("namePanel"), client, QAccessible::Grouping);
     namePanel->setAccessibleName(QStringLiteral("Zadejte svá jména:"));
@@ -211,26 +193,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Arrow keys pressed on the board, which its cells leave to the window. The
-    // cursor stops at the edges.
-    struct Step {
-        int key, rows, columns;
-    };
-    static constexpr Step steps[] = {
-        {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}, {Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}};
-    const auto step = std::find_if(std::begin(steps), std::end(steps),
-                                   [event](const Step& s) { return s.key == event->key(); });
-    if (step == std::end(steps) || focusWidget() != &cell(cursor)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    const int row = std::clamp((cursor - 1) / 10 + step->rows, 0, 9);
-    const int column = std::clamp((cursor - 1) % 10 + step->columns, 0, 9);
-    moveCursor(10 * row + column + 1, true);
-}
-
 void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -266,7 +228,7 @@ void MainWindow::confirmNames()
                          countCaptions[0], countCaptions[1]})
         label->show();
     run.confirmNames(toUtf8(nameO), toUtf8(nameX));
-    moveCursor(1, okByKeyboard);
+    board->enter(okByKeyboard);
 }
 
 void MainWindow::newGame()
@@ -282,7 +244,7 @@ void MainWindow::newGame()
         label->hide();
     namePanel->show();
     run.newGame();
-    cell(cursor).setFocusPolicy(Qt::NoFocus); // no tab stop on the board until OK
+    board->leave();
     // As Tab would leave it, whatever had the focus before: typing replaces the name.
     QLineEdit* entry = nameEntries[indexOf(Side::O)];
     entry->setFocus(Qt::TabFocusReason);
@@ -311,61 +273,22 @@ void MainWindow::closeProgram()
         close();
 }
 
-FramedPanel& MainWindow::cell(int number) const
-{
-    return *cells.at(number - 1);
-}
-
-void MainWindow::moveCursor(int number, bool byKeyboard)
-{
-    cell(cursor).setFocusPolicy(Qt::NoFocus);
-    cell(cursor).setAccessibleDescription({});
-    cursor = number;
-    cell(cursor).setFocusPolicy(Qt::TabFocus);
-    describeSituation();
-    cell(cursor).setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
-    // Either way: the cell may still hold a keyboard game's rectangle, kept while
-    // the focus was away in a menu.
-    cell(cursor).showFocusRectangle(byKeyboard);
-}
-
-void MainWindow::returnToBoard()
-{
-    moveCursor(lastPlayed, cell(cursor).showsFocusRectangle());
-}
-
 void MainWindow::describeSituation()
 {
-    cell(cursor).setAccessibleDescription(
+    board->describeSituation(
         turnCaption->caption() % u' ' % turnMark->caption() % u". " % countsCaption->caption()
         % u' ' % countCaptions[0]->caption() % u' ' % counts[0]->caption() % u", "
         % countCaptions[1]->caption() % u' ' % counts[1]->caption());
 }
 
-void MainWindow::describeCell(int n)
+void MainWindow::markPlaced(int cell, Side side)
 {
-    const QString content = cell(n).caption();
-    cell(n).setAccessibleName(u"Řádek " % QString::number((n - 1) / 10 + 1) % u", sloupec "
-                              % QString::number((n - 1) % 10 + 1) % u": "
-                              % (content.isEmpty() ? QStringLiteral("prázdné") : content));
-}
-
-void MainWindow::markPlaced(int n, Side side)
-{
-    cell(n).setCaption(markText(side));
-    cell(n).setCaptionColour(markColour(side));
-    describeCell(n);
-    lastPlayed = n;
-    announceFocusAgain(cell(n));
+    board->placeMark(cell, side);
 }
 
 void MainWindow::boardEmptied()
 {
-    // An emptied cell keeps its colour; the next mark sets it again.
-    for (int n = 1; n <= cellCount; ++n) {
-        cell(n).setCaption({});
-        describeCell(n);
-    }
+    board->empty();
 }
 
 void MainWindow::turnChanged(Side side)
@@ -383,20 +306,19 @@ void MainWindow::countChanged(Side side, int count)
 
 void MainWindow::boardOpened(bool open)
 {
-    for (FramedPanel* panel : cells)
-        panel->setLocked(!open);
+    board->setOpen(open);
 }
 
 void MainWindow::victory(Side, const std::string& name)
 {
     showMessage(this, QStringLiteral("Výtězem je: ") + QString::fromStdString(name));
-    returnToBoard();
+    board->returnToLastPlayed();
 }
 
 void MainWindow::draw()
 {
     showMessage(this, QStringLiteral("Remíza"));
-    returnToBoard();
+    board->returnToLastPlayed();
 }
 
 void MainWindow::winnerPictureWanted()

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class BoardView;
 class FramedPanel;
 class Label;
 class QLineEdit;
@@ -15,10 +16,8 @@ class QMenuBar;
 class QPushButton;
 
 // The main window: the board, the side labels, the name-entry panel and the menu.
-// It owns the run's game and shows what the game tells it. While a game runs the
-// board is one tab stop: the arrow keys move a cursor from cell to cell, and
-// Space or Enter plays the cell under it. No command does anything while a modal
-// window is open, whichever way it arrives.
+// It owns the run's game and shows what the game tells it. No command does
+// anything while a modal window is open, whichever way it arrives.
 class MainWindow : public QWidget, private GameListener {
     Q_OBJECT
 
@@ -41,7 +40,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -56,24 +54,13 @@ private:
     void winnerPictureWanted() override;
 
     void createMenu(QMenuBar* menu);
-    FramedPanel& cell(int number) const;
-    // Puts the board's one tab stop on cell 1..100 and gives it the focus; from
-    // the keyboard, with the focus rectangle shown.
-    void moveCursor(int number, bool byKeyboard);
-    // After a victory or a draw: the cursor on the cell last played, so that
-    // the finished board can be read with the arrows.
-    void returnToBoard();
-    // Tells screen readers the cell's place and content.
-    void describeCell(int number);
-    // Tells screen readers, in the cursor cell's description, whose turn it is
-    // and the counts: what "where am I" reads without leaving the board.
+    // Tells the board whose turn it is and the counts, in the labels' words:
+    // what "where am I" reads without leaving the board.
     void describeSituation();
 
     Game run{*this};
     bool activated = false;
     bool shownOnce = false;
-    int cursor = 1; // the cell that holds the board's tab stop
-    int lastPlayed = 1;
     bool okByKeyboard = false; // OK was last pressed with a key, not the mouse
 
     QWidget* client;
@@ -83,7 +70,7 @@ private:
     Label* countsCaption;
     std::array<Label*, 2> countCaptions; // "O =", "X ="
     std::array<Label*, 2> counts;
-    std::array<FramedPanel*, cellCount> cells;
+    BoardView* board;
     FramedPanel* namePanel;
     std::array<QLineEdit*, 2> nameEntries;
     QPushButton* okButton;
