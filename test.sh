@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 # dbus-x11 is what lets libdbus start a bus of its own: with it installed, the
 # no-files test sees whether the program would.
 scripts/ensure-packages.sh cmake g++ make qt6-base-dev qt6-base-private-dev libjpeg62-turbo-dev libfontconfig-dev fonts-liberation2 \
-    xvfb xauth desktop-file-utils appstream strace dbus-daemon dbus-x11 \
+    xvfb desktop-file-utils appstream strace dbus-daemon dbus-x11 \
     at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool orca speech-dispatcher espeak-ng \
     weston xwayland qt6-wayland x11-utils \
     dpkg-dev lintian man-db
@@ -19,7 +19,7 @@ failed=0
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/test -j"$(nproc)"
-ctest --test-dir build/test --output-on-failure || failed=1
+ctest --test-dir build/test --output-on-failure -j"$(nproc)" || failed=1
 
 # The whole suite again with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer;
 # any report fails the run.
@@ -31,6 +31,6 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build build/sanitize -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build/sanitize --output-on-failure || failed=1
+    ctest --test-dir build/sanitize --output-on-failure -j"$(nproc)" || failed=1
 
 exit $failed

@@ -23,14 +23,25 @@ long_name() {
     echo "$widgets" | sed -n "s/.*LONGNAME $1 median \([0-9.]*\) ms.*/\1/p"
 }
 
+# The targets stand in one place, the README's performance table, and are read from there.
+row() {
+    local target
+    target=$(awk -F' [|] ' -v what="| $1" '$1 == what { sub(/ [|]$/, "", $3); print $3 }' README.md)
+    echo "| $1 | $2 | ${target:?no target for '$1' in README.md} |"
+}
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'
+}
+
 echo "| what | measured | target |"
 echo "|---|---|---|"
-echo "| five-in-a-row test, full board without a line | $(per_call fiveInARow) µs | ≤ 1 µs |"
-echo "| draw test, full board | $(per_call drawTest) µs | ≤ 1 µs |"
-echo "| one move through the widgets (offscreen), median | $move µs | ≤ 100 µs |"
-echo "| the winning click, O named with 32,767 characters, median | $(long_name 32767) ms | ≤ 1000 ms |"
-echo "| the winning click, O named with 100,000 characters, median | $(long_name 100000) ms | ≤ 1000 ms |"
-echo "| the winning click, O named with 1,000,000 characters, median | $(long_name 1000000) ms | ≤ 1000 ms |"
+row "five-in-a-row test, full board without a line" "$(per_call fiveInARow) µs"
+row "draw test, full board" "$(per_call drawTest) µs"
+row "one move through the widgets (offscreen), median" "$move µs"
+row "the winning click, O named with 32,767 characters, median" "$(long_name 32767) ms"
+row "the winning click, O named with 100,000 characters, median" "$(long_name 100000) ms"
+row "the winning click, O named with 1,000,000 characters, median" \
+    "$(long_name 1000000) ms, $(ratio "$(long_name 1000000)" "$(long_name 100000)") × the 100,000 row"
 
 if [ -n "$startup_tools" ]; then
     echo

@@ -17,6 +17,13 @@ namespace {
 
 constexpr const char* caughtMark = "caughtByTheTest";
 
+bool centred(const QWidget& window)
+{
+    return (window.frameGeometry().center() - window.screen()->geometry().center())
+               .manhattanLength()
+           <= 2;
+}
+
 } // namespace
 
 ModalCatcher::ModalCatcher()
@@ -37,6 +44,14 @@ void ModalCatcher::click(QWidget* widget)
 
 bool ModalCatcher::eventFilter(QObject* watched, QEvent* event)
 {
+    // Seen before the window's own show handler runs: where it stands as it is
+    // first mapped, which is where some window managers take its place from.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->isModal() && !centred(*window))
+            qWarning("modal defect: %s not placed before it was shown",
+                     qPrintable(window->windowTitle()));
+    }
     // A modal window is handled once it has become the active window, as a person
     // would meet it, and only the first time: it is active again whenever a box
     // it opened closes.
@@ -61,7 +76,7 @@ void ModalCatcher::handle(QWidget* modal)
         messages.append(text);
         captions.append(box->windowTitle());
         auto defect = [&](const QString& what) {
-            qWarning("modal defect: %s: %s", qPrintable(text), qPrintable(what));
+            qWarning("modal defect: %s: %s", qPrintable(text.left(80)), qPrintable(what));
         };
         if (box->windowTitle() != applicationTitle())
             defect("caption " + box->windowTitle());
@@ -71,9 +86,12 @@ void ModalCatcher::handle(QWidget* modal)
             defect("has an icon");
         if (box->buttons().size() != 1 || box->button(QMessageBox::Ok) == nullptr)
             defect("buttons other than one OK");
-        if ((box->frameGeometry().center() - box->screen()->geometry().center()).manhattanLength()
-            > 2)
+        if (!centred(*box))
             defect("not centred on the screen");
+        // Text that takes interaction is laid out through a text document, whose
+        // cost grows faster than the text: a long name would freeze the window.
+        if (box->textInteractionFlags() != Qt::NoTextInteraction)
+            defect("text takes interaction");
         const QFont design = designFont(11);
         if (box->font().family() != design.family() || box->font().pixelSize() != 11)
             defect("font " + box->font().family() + " " + QString::number(box->font().pixelSize()));

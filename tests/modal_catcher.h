@@ -14,9 +14,10 @@ class QWidget;
 // recorded by caption, handed to `onDialog` (which may look at it and click in
 // it, but checks nothing: a failed check there would return before the dialog
 // closes) and then closed if it is still open. Anything about a box that differs
-// from the program's message box (caption, icon, rich text, buttons, place,
-// font), and any box or dialog that belongs to no window, is reported as a
-// "modal defect" warning, which fails the running test.
+// from the program's message box (caption, icon, rich text, text that takes
+// interaction, buttons, place, font), any box or dialog that belongs to no
+// window, and any that is not centred on the screen as it is first shown, is
+// reported as a "modal defect" warning, which fails the running test.
 class ModalCatcher : public QObject {
     Q_OBJECT
 

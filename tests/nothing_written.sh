@@ -49,7 +49,7 @@ run() {
     env -i PATH="$PATH" LANG=C.UTF-8 HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" \
         XDG_DATA_HOME="$dir/data" XDG_STATE_HOME="$dir/state" XDG_CACHE_HOME="$dir/cache" \
         XDG_RUNTIME_DIR="$dir/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$@" \
-        xvfb-run -a -s "-screen 0 1024x768x24" \
+        "$(dirname "$0")/with_xvfb.sh" 1024x768x24 \
         env TMPDIR="$dir/tmp" timeout -k 10 240 strace -f -qq -e trace=%file,%process -o "$dir/trace" "${program[@]}" \
         > "$dir/output" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then

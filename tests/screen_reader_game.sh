@@ -12,5 +12,4 @@ mkdir -m 700 "$work"/{home,runtime}
 exec env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
     UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-    xvfb-run -a -s "-screen 0 1024x768x24" \
-    dbus-run-session -- /usr/bin/python3 "$here/screen_reader_game.py" "$1"
+    "$here/with_xvfb.sh" 1024x768x24 dbus-run-session -- /usr/bin/python3 -B "$here/screen_reader_game.py" "$1"

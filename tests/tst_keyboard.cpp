@@ -349,25 +349,35 @@ private slots:
     void nothingReachesTheWindowBehindAModal_data()
     {
         QTest::addColumn<QString>("modal");
-        QTest::newRow("About") << "aboutAction";
-        QTest::newRow("High Scores") << "highScoresAction";
-        QTest::newRow("victory message") << "victory";
+        QTest::addColumn<bool>("inGame"); // or the names still asked for, where OK would act
+        QTest::newRow("About") << "aboutAction" << true;
+        QTest::newRow("High Scores") << "highScoresAction" << true;
+        QTest::newRow("victory message") << "victory" << true;
+        QTest::newRow("About, names asked for") << "aboutAction" << false;
     }
 
     void nothingReachesTheWindowBehindAModal()
     {
         QFETCH(QString, modal);
+        QFETCH(bool, inGame);
         Session run;
         QVERIFY(run.start());
-        run.enterNames("Ann", "Bob");
-        run.play({1, 11, 2, 12, 3, 13, 4, 14});
+        if (inGame) {
+            run.enterNames("Ann", "Bob");
+            run.play({1, 11, 2, 12, 3, 13, 4, 14});
+        } else {
+            QTest::keyClicks(run.nameEntry(Side::O), "Ann");
+        }
         QStringList board;
-        bool tried = false;
+        bool tried = false, okClicked = false;
         auto tryEverything = [&] {
             tried = true;
             board = run.board();
             press(run.cell(50));
+            // A button's press action clicks it a little later: wait for that
+            // while the modal window is still open.
             press(run.okButton());
+            okClicked = QTest::qWaitFor([&] { return !run.okButton()->isDown(); });
             for (const char* action :
                  {"newGameAction", "highScoresAction", "aboutAction", "closeAction"})
                 run.window.findChild<QAction*>(action)->trigger();
@@ -383,10 +393,15 @@ private slots:
             run.menu(modal.toLatin1());
         }
         QVERIFY(tried);
+        QVERIFY(okClicked);
         QCOMPARE(run.board(), board);
         QVERIFY(run.window.isVisible());
         QCOMPARE(run.modals.dialogs.size(), modal == "victory" ? 0 : 1);
-        if (modal == "victory") {
+        if (!inGame) {
+            QVERIFY(!run.namePanel()->isHidden());
+            QCOMPARE(run.nameEntry(Side::O)->text(), "Ann");
+            QVERIFY(run.boardOpen(false));
+        } else if (modal == "victory") {
             QVERIFY(run.game().isOver());
             QCOMPARE(run.game().best(Side::O).marks, 5);
             QVERIFY(run.boardOpen(false));

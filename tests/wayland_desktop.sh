@@ -11,5 +11,4 @@ mkdir -m 700 "$work"/{home,runtime}
 exec env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     WAYLAND_DESKTOP_WORK="$work" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
     LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-    xvfb-run -a -s "-screen 0 1024x768x24" \
-    dbus-run-session -- /usr/bin/python3 "$here/wayland_desktop.py" "$1"
+    "$here/with_xvfb.sh" 1024x768x24 dbus-run-session -- /usr/bin/python3 -B "$here/wayland_desktop.py" "$1"
