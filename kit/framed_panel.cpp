@@ -41,7 +41,9 @@ void FramedPanel::focusInEvent(QFocusEvent* event)
 void FramedPanel::focusOutEvent(QFocusEvent* event)
 {
     // Another window or a menu taking the focus for a while leaves it as it is.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+        && reason != Qt::MenuBarFocusReason)
         showFocusRectangle(false);
     Clickable::focusOutEvent(event);
 }

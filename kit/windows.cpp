@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -21,16 +23,44 @@ bool takesInput(const QWidget& widget)
     return !modal || widget.window() == modal;
 }
 
+namespace {
+
+// The widget that last had the focus outside the menus: a menu bar driven by the
+// keyboard holds the focus while it is open, and a dialog run from it would
+// otherwise hand the focus back to the menu bar, no longer open.
+QWidget* focusOutsideMenus()
+{
+    static QPointer<QWidget> last;
+    static const bool tracking = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+            if (now && !qobject_cast<QMenuBar*>(now) && !qobject_cast<QMenu*>(now))
+                last = now;
+        });
+        return true;
+    }();
+    Q_UNUSED(tracking);
+    return last;
+}
+
+} // namespace
+
 int execModal(QDialog& dialog)
 {
     // When boxes follow each other, none is active between them: keep the window
-    // that had the focus before the first.
+    // and the focus that were there before the first.
     static QPointer<QWidget> focusOwner;
-    if (QWidget* active = QApplication::activeWindow())
+    static QPointer<QWidget> focus;
+    if (QWidget* active = QApplication::activeWindow()) {
         focusOwner = active;
+        focus = focusOutsideMenus();
+    }
     const QPointer<QWidget> previous = focusOwner;
+    const QPointer<QWidget> previousFocus = focus;
     const int result = dialog.exec();
-    if (previous)
+    if (previous) {
+        if (previousFocus && previousFocus->window() == previous && previousFocus->isVisible())
+            previousFocus->setFocus(Qt::ActiveWindowFocusReason);
         previous->activateWindow();
+    }
     return result;
 }
