@@ -88,7 +88,8 @@ private slots:
     }
 
     // A mark placed on the focused cell is announced as the focus arriving there
-    // anew, once, with the cell's new name; nothing else is.
+    // anew, once, with the cell's new name; so is a move refused there, with the
+    // name it keeps. Nothing else is.
     void placingAMarkIsHeardOnTheFocusedCell_data()
     {
         QTest::addColumn<int>("first"); // O's move, by mouse; the cursor stays on cell 1
@@ -98,7 +99,10 @@ private slots:
         const QStringList cell1{"cell1: Řádek 1, sloupec 1: X"};
         QTest::newRow("Space on the focused empty cell") << 2 << "space" << 1 << cell1;
         QTest::newRow("press action on the focused cell") << 2 << "press" << 1 << cell1;
-        QTest::newRow("Space on an occupied cell") << 1 << "space" << 1 << QStringList{};
+        QTest::newRow("Space on an occupied cell")
+            << 1 << "space" << 1 << QStringList{"cell1: Řádek 1, sloupec 1: O"};
+        QTest::newRow("mouse click on the focused occupied cell")
+            << 1 << "click" << 1 << QStringList{"cell1: Řádek 1, sloupec 1: O"};
         QTest::newRow("press action on an unfocused cell") << 2 << "press" << 37 << QStringList{};
         QTest::newRow("mouse click on an unfocused cell") << 2 << "click" << 37 << QStringList{};
     }

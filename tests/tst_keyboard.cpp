@@ -133,10 +133,12 @@ private slots:
         const std::vector<int> drawn = drawnGame();
         const QList<int> won{1, 11, 2, 12, 3, 13, 4, 14, 5};
         const QList<int> drew(drawn.begin(), drawn.end());
-        QTest::newRow("victory by key") << won << true << "Výtězem je: Ann";
-        QTest::newRow("victory by mouse") << won << false << "Výtězem je: Ann";
-        QTest::newRow("draw by key") << drew << true << "Remíza";
-        QTest::newRow("draw by mouse") << drew << false << "Remíza";
+        QTest::addColumn<QString>("counts");
+        const QString fiveFour = "Počet znaků: O = 5, X = 4", fifty = "Počet znaků: O = 50, X = 50";
+        QTest::newRow("victory by key") << won << true << "Výtězem je: Ann" << fiveFour;
+        QTest::newRow("victory by mouse") << won << false << "Výtězem je: Ann" << fiveFour;
+        QTest::newRow("draw by key") << drew << true << "Remíza" << fifty;
+        QTest::newRow("draw by mouse") << drew << false << "Remíza" << fifty;
     }
 
     void theFinishedBoardIsReadWithTheArrows()
@@ -144,6 +146,7 @@ private slots:
         QFETCH(QList<int>, moves);
         QFETCH(bool, lastByKey);
         QFETCH(QString, message);
+        QFETCH(QString, counts);
         Session run;
         QVERIFY(run.start());
         run.enterNames("Ann", "Bob");
@@ -168,6 +171,8 @@ private slots:
         QCOMPARE(focusedCell(run), last);
         QCOMPARE(run.cell(last)->showsFocusRectangle(),
                  lastByKey); // the cursor in keyboard use only
+        // "Where am I" tells the result, as the window shows it, not a turn.
+        QCOMPARE(of(run.cell(last))->text(QAccessible::Description), message + ". " + counts);
         const QStringList board = run.board();
         const int shown = run.modals.messages.size();
         key(run, Qt::Key_Left);
@@ -185,6 +190,7 @@ private slots:
         QCOMPARE(run.board(), board);
         QCOMPARE(run.modals.messages.size(), shown);
         QCOMPARE(focusedCell(run), last - 1);
+        QCOMPARE(of(run.cell(last - 1))->text(QAccessible::Description), message + ". " + counts);
     }
 
     // OK's press action while a game runs (its panel hidden) changes nothing:
@@ -267,6 +273,8 @@ private slots:
         key(run, Qt::Key_Return);
         QCOMPARE(run.playerLine(Side::O)->caption(), "O=Cy");
         QCOMPARE(focusedCell(run), 1);
+        QCOMPARE(of(run.cell(1))->text(QAccessible::Description),
+                 "Na řadě je: O. Počet znaků: O = 0, X = 0"); // no result of the game before
     }
 
     // "Where am I" on the board: the cursor cell's description tells whose turn it

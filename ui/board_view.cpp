@@ -40,7 +40,7 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent)
         panel->setFont(cellFont);
         panel->setLocked(true);
         panel->setFocusPolicy(Qt::NoFocus);
-        connect(panel, &FramedPanel::clicked, this, [this, n] { emit cellClicked(n); });
+        connect(panel, &FramedPanel::clicked, this, [this, n] { play(n); });
         panels[n - 1] = panel;
         describeCell(n);
     }
@@ -51,8 +51,18 @@ FramedPanel* BoardView::cell(int number) const
     return panels.at(number - 1);
 }
 
+void BoardView::play(int number)
+{
+    const int before = marksPlaced;
+    emit cellClicked(number);
+    // A refused move is heard too: the cell read again, as after a move.
+    if (marksPlaced == before)
+        announceFocusAgain(*cell(number));
+}
+
 void BoardView::placeMark(int number, Side side)
 {
+    ++marksPlaced;
     cell(number)->setCaption(markText(side));
     cell(number)->setCaptionColour(markColour(side));
     describeCell(number);

@@ -46,11 +46,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A click on a cell: the move is asked for.
+    void play(int number);
     void moveCursor(int number, bool byKeyboard);
     void describeCell(int number);
 
     std::array<FramedPanel*, cellCount> panels;
     int cursor = 1; // the cell that holds the board's tab stop
     int lastPlayed = 1;
+    int marksPlaced = 0; // ever, to tell a move taken from one refused
     QString situation;
 };

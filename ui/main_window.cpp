@@ -275,8 +275,10 @@ void MainWindow::closeProgram()
 
 void MainWindow::describeSituation()
 {
+    const QString state =
+        result.isEmpty() ? turnCaption->caption() % u' ' % turnMark->caption() : result;
     board->describeSituation(
-        turnCaption->caption() % u' ' % turnMark->caption() % u". " % countsCaption->caption()
+        state % u". " % countsCaption->caption()
         % u' ' % countCaptions[0]->caption() % u' ' % counts[0]->caption() % u", "
         % countCaptions[1]->caption() % u' ' % counts[1]->caption());
 }
@@ -289,6 +291,8 @@ void MainWindow::markPlaced(int cell, Side side)
 void MainWindow::boardEmptied()
 {
     board->empty();
+    result.clear();
+    describeSituation();
 }
 
 void MainWindow::turnChanged(Side side)
@@ -311,13 +315,19 @@ void MainWindow::boardOpened(bool open)
 
 void MainWindow::victory(Side, const std::string& name)
 {
-    showMessage(this, QStringLiteral("Výtězem je: ") + QString::fromStdString(name));
-    board->returnToLastPlayed();
+    announceResult(QStringLiteral("Výtězem je: ") + QString::fromStdString(name));
 }
 
 void MainWindow::draw()
 {
-    showMessage(this, QStringLiteral("Remíza"));
+    announceResult(QStringLiteral("Remíza"));
+}
+
+void MainWindow::announceResult(const QString& message)
+{
+    result = message;
+    describeSituation();
+    showMessage(this, message);
     board->returnToLastPlayed();
 }
 

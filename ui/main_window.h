@@ -54,14 +54,18 @@ private:
     void winnerPictureWanted() override;
 
     void createMenu(QMenuBar* menu);
-    // Tells the board whose turn it is and the counts, in the labels' words:
-    // what "where am I" reads without leaving the board.
+    // The game is over: the message shown, and kept for the board's situation.
+    void announceResult(const QString& message);
+    // Tells the board whose turn it is, or the result once the game is over,
+    // and the counts, in the labels' words: what "where am I" reads without
+    // leaving the board.
     void describeSituation();
 
     Game run{*this};
     bool activated = false;
     bool shownOnce = false;
     bool okByKeyboard = false; // OK was last pressed with a key, not the mouse
+    QString result;            // the victory or draw message, once the game is over
 
     QWidget* client;
     std::array<Label*, 2> playerLines; // by side
