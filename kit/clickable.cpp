@@ -4,6 +4,7 @@
 #include "windows.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -72,8 +73,32 @@ void Clickable::setLocked(bool lock)
     QAccessible::updateAccessibility(&event);
 }
 
+void Clickable::showFocusRectangle(bool shown)
+{
+    focusShown = shown;
+    update();
+}
+
+void Clickable::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        showFocusRectangle();
+    QWidget::focusInEvent(event);
+}
+
+void Clickable::focusOutEvent(QFocusEvent* event)
+{
+    // Another window or a menu taking the focus for a while leaves it as it is.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+        && reason != Qt::MenuBarFocusReason)
+        showFocusRectangle(false);
+    QWidget::focusOutEvent(event);
+}
+
 void Clickable::keyPressEvent(QKeyEvent* event)
 {
+    showFocusRectangle();
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "framed_panel.h"
 
-#include <QFocusEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -25,35 +24,6 @@ void FramedPanel::setCaptionColour(const QColor& colour)
     update();
 }
 
-void FramedPanel::showFocusRectangle(bool shown)
-{
-    focusShown = shown;
-    update();
-}
-
-void FramedPanel::focusInEvent(QFocusEvent* event)
-{
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        showFocusRectangle();
-    Clickable::focusInEvent(event);
-}
-
-void FramedPanel::focusOutEvent(QFocusEvent* event)
-{
-    // Another window or a menu taking the focus for a while leaves it as it is.
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-        && reason != Qt::MenuBarFocusReason)
-        showFocusRectangle(false);
-    Clickable::focusOutEvent(event);
-}
-
-void FramedPanel::keyPressEvent(QKeyEvent* event)
-{
-    showFocusRectangle();
-    Clickable::keyPressEvent(event);
-}
-
 void FramedPanel::paintEvent(QPaintEvent*)
 {
     // A disabled panel looks exactly like an enabled one.
@@ -66,7 +36,7 @@ void FramedPanel::paintEvent(QPaintEvent*)
         painter.setPen(pen);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
     }
-    if (focusShown && hasFocus()) {
+    if (showsFocusRectangle() && hasFocus()) {
         painter.setPen(QPen(colours.buttonText(), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }

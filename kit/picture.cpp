@@ -26,5 +26,10 @@ void Picture::paintEvent(QPaintEvent*)
     // A picture larger than its place keeps its top-left corner there.
     const QPoint corner(std::max(0, (device.width() - sharp.width()) / 2),
                         std::max(0, (device.height() - sharp.height()) / 2));
-    QPainter(this).drawImage(QPointF(corner) / ratio, sharp);
+    QPainter painter(this);
+    painter.drawImage(QPointF(corner) / ratio, sharp);
+    if (showsFocusRectangle() && hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
 }

@@ -6,7 +6,8 @@
 #include <QImage>
 
 // A picture, an image to screen readers, drawn at its natural size from the control's top-left
-// corner and clipped to the control, neither stretched nor centred.
+// corner and clipped to the control, neither stretched nor centred; in keyboard use a
+// dotted rectangle inside it shows the focus.
 class Picture : public Clickable {
     Q_OBJECT
 

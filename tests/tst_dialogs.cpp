@@ -351,6 +351,70 @@ private slots:
         QVERIFY(decodeJpeg(data).isNull());
     }
 
+    // What a screen reader is told on OK, which has the focus as the dialog opens:
+    // what it would not read of the dialog by itself.
+    void okTellsWhatTheDialogShows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("marks"); // of O's victory first, or none
+        QTest::addColumn<QString>("told");
+        QTest::newRow("High Scores, no victory yet")
+            << "highScoresAction" << 0 << "O: None1, 0. X: None2, 0.";
+        QTest::newRow("High Scores after a victory")
+            << "highScoresAction" << 23 << "O: Ann, 23. X: None2, 0.";
+        QTest::newRow("About") << "aboutAction" << 0 << "Znak Zud Software CZ. Hodně štěstí!";
+    }
+
+    void okTellsWhatTheDialogShows()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, marks);
+        QFETCH(QString, told);
+        Session run;
+        QVERIFY(run.start());
+        if (marks > 0) {
+            run.enterNames("Ann", "Bob");
+            playWin(run, Side::O, marks);
+        }
+        QString focus, description;
+        run.modals.onDialog = [&](QDialog* dialog) {
+            focus = QApplication::focusWidget()->objectName();
+            description = QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                              ->text(QAccessible::Description);
+            ModalCatcher::click(dialog->findChild<QPushButton*>("okButton"));
+        };
+        run.menu(command.toLatin1());
+        QCOMPARE(focus, "okButton");
+        QCOMPARE(description, told);
+    }
+
+    // The Winner picture holds the focus: Space and Enter show the greeting as a
+    // click does, and the focus shows only once a key is used.
+    void winnerPictureByKeyboard()
+    {
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Zud", "Bob");
+        QStringList seen;
+        run.modals.onDialog = [&](QDialog* dialog) {
+            auto* picture = dialog->findChild<Picture*>("picture");
+            seen << QStringLiteral("focus %1").arg(dialog->focusWidget() == picture)
+                 << QStringLiteral("shown %1").arg(picture->showsFocusRectangle());
+            // (The dialog's focus widget, where the keys go: the offscreen platform
+            // may not make the dialog active again after each greeting.)
+            for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+                                Qt::Key_Tab})
+                QTest::keyClick(dialog->focusWidget(), key);
+            seen << QStringLiteral("focus %1").arg(dialog->focusWidget() == picture)
+                 << QStringLiteral("shown %1").arg(picture->showsFocusRectangle())
+                 << QStringLiteral("open %1").arg(dialog->isVisible());
+        };
+        playWin(run, Side::O, 5);
+        QCOMPARE(seen, (QStringList{"focus 1", "shown 0", "focus 1", "shown 1", "open 1"}));
+        const QString greeting = "Zud - dítě štěstiny ..";
+        QCOMPARE(run.modals.messages.mid(3), (QStringList{greeting, greeting, greeting}));
+    }
+
     void aboutDialog()
     {
         Session run;

@@ -7,6 +7,7 @@
 #include "picture.h"
 
 #include <QPushButton>
+#include <QStringBuilder>
 
 #include "emblem.xpm"
 
@@ -15,11 +16,12 @@ namespace {
 constexpr int centreLine = 96;
 
 // A line of the maker's notice, centred in the dialog.
-void addCentredLine(QWidget* parent, const char* name, int top, const QString& caption,
-                    const QFont& font)
+Label* addCentredLine(QWidget* parent, const char* name, int top, const QString& caption,
+                      const QFont& font)
 {
     auto* label = new Label(parent, name, {0, top}, caption, font, Qt::black);
     label->setLeft(leftToCentre(centreLine, label->width()));
+    return label;
 }
 
 } // namespace
@@ -36,7 +38,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     addCentredLine(this, "productLineEnd", 46, QStringLiteral("u jedné obrazovky"), font());
     new Label(this, "version", {45, 72}, QStringLiteral("Trebuzna version 1.3"), font(),
               markColour(Side::O));
-    addCentredLine(this, "wish", 138, QStringLiteral("Hodně štěstí!"), font());
+    const Label* wish = addCentredLine(this, "wish", 138, QStringLiteral("Hodně štěstí!"), font());
 
     auto* button = new QPushButton(QStringLiteral("OK"), this);
     button->setObjectName(QStringLiteral("okButton"));
@@ -45,4 +47,8 @@ AboutDialog::AboutDialog(QWidget* owner)
 
     auto* picture = new Picture(this, "emblem", {78, 96, 33, 33}, QImage(emblem));
     picture->setAccessibleName(QStringLiteral("Znak Zud Software CZ"));
+
+    // A screen reader reads the longer lines as the dialog opens, but not the
+    // emblem or the two-word wish: OK, which has the focus, tells them.
+    button->setAccessibleDescription(picture->accessibleName() % u". " % wish->caption());
 }

@@ -6,6 +6,7 @@
 #include "mark.h"
 
 #include <QPushButton>
+#include <QStringBuilder>
 
 namespace {
 
@@ -59,4 +60,12 @@ HighScoresDialog::HighScoresDialog(QWidget* owner, const Game::Best& bestO, cons
     placeCount(countX, bestX.marks);
     nameO->setLeft(leftToCentre(nameCentre, nameO->width()));
     nameX->setLeft(leftToCentre(nameCentre, nameX->width()));
+
+    // Each piece of a row is a label of its own, too short for a screen reader to
+    // read as the dialog opens: the rows are told on OK, which has the focus.
+    auto row = [](Side side, const Label* name, const Label* count) -> QString {
+        return markText(side) % u": " % name->caption() % u", " % count->caption();
+    };
+    button->setAccessibleDescription(row(Side::O, nameO, countO) % u". "
+                                     % row(Side::X, nameX, countX) % u'.');
 }

@@ -24,6 +24,8 @@ WinnerDialog::WinnerDialog(QWidget* owner, bool makerWon)
     setFixedSize(369, 313);
     auto* picture = new Picture(this, "picture", {0, 0, 369, 313}, winnerPicture());
     picture->setAccessibleName(QStringLiteral("Obrázek pro vítěze"));
+    // The dialog's one tab stop: Space or Enter on it shows the greeting, as a click does.
+    picture->setFocusPolicy(Qt::TabFocus);
     const QString greeting = makerWon ? QStringLiteral("Zud - dítě štěstiny ..")
                                       : QStringLiteral("ZoRIMBak - dítě štěstiny ..");
     connect(picture, &Picture::clicked, this, [this, greeting] { showMessage(this, greeting); });
