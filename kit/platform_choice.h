@@ -7,6 +7,7 @@
 // chosen no platform (no QT_QPA_PLATFORM, no -platform), runs on X11, as Qt 5 did
 // on a Wayland desktop: there the window manager draws the frame the window asks
 // for, without a maximise button, and takes the window's place in the middle of
-// the screen. A native Wayland client can place no window. Call before the
+// the screen. A native Wayland client can place no window. Where X11 cannot be
+// reached (a stale DISPLAY), Qt falls back to Wayland. Call before the
 // application object exists.
 void preferX11(const QStringList& arguments);

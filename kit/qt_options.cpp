@@ -9,10 +9,15 @@ namespace {
 struct QtOption {
     const char* name;
     bool takesValue;
+    bool takesEquals = false; // also written -name=value
 };
 
-// The options of QGuiApplication, QApplication and the X11 platform, as Qt 6
-// documents them; each also written with two dashes, or as -name=value.
+// The options that Qt 6.4 reads for itself, each also written with two dashes:
+// QGuiApplicationPrivate::createPlatformIntegration and ::init (qguiapplication.cpp),
+// QApplicationPrivate::process_cmdline (qapplication.cpp, the only one that reads
+// -name=value, for the style and the style sheet) and the X11 platform's
+// QXcbIntegration (qxcbintegration.cpp). An option whose value is missing is left
+// to the program, which refuses it: Qt would ignore it.
 constexpr QtOption qtOptions[] = {
     {"platform", true},
     {"platformpluginpath", true},
@@ -27,8 +32,9 @@ constexpr QtOption qtOptions[] = {
     {"title", true},
     {"icon", true},
     {"name", true},
-    {"style", true},
-    {"stylesheet", true},
+    {"visual", true},
+    {"style", true, true},
+    {"stylesheet", true, true},
     {"qmljsdebugger", true},
     {"dialogs", true},
     {"fontengine", true},
@@ -40,6 +46,7 @@ constexpr QtOption qtOptions[] = {
     {"sync", false},
 };
 
+// The Qt option an argument is, in a form Qt reads, if any.
 const QtOption* qtOption(const QString& argument, bool* valueAttached)
 {
     if (!argument.startsWith(u'-') || argument == QStringLiteral("--"))
@@ -50,31 +57,47 @@ const QtOption* qtOption(const QString& argument, bool* valueAttached)
     const auto found =
         std::find_if(std::begin(qtOptions), std::end(qtOptions),
                      [&](const QtOption& o) { return name == QLatin1String(o.name); });
-    return found == std::end(qtOptions) ? nullptr : found;
+    if (found == std::end(qtOptions) || (*valueAttached && !found->takesEquals))
+        return nullptr;
+    return found;
+}
+
+// The number of arguments the Qt option at `index` takes up, or 0 where there is none.
+qsizetype qtOptionLength(const QStringList& arguments, qsizetype index, const QtOption** option)
+{
+    bool valueAttached = false;
+    *option = index == 0 ? nullptr : qtOption(arguments[index], &valueAttached);
+    if (!*option)
+        return 0;
+    if (!(*option)->takesValue || valueAttached)
+        return 1;
+    return index + 1 < arguments.size() ? 2 : 0;
 }
 
 } // namespace
 
 bool choosesPlatform(const QStringList& arguments)
 {
-    bool valueAttached = false;
-    return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()),
-                       arguments.end(), [&](const QString& argument) {
-                           const QtOption* option = qtOption(argument, &valueAttached);
-                           return option && QLatin1String(option->name) == "platform";
-                       });
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QtOption* option = nullptr;
+        const qsizetype length = qtOptionLength(arguments, i, &option);
+        if (length > 0 && QLatin1String(option->name) == "platform")
+            return true;
+        i += std::max<qsizetype>(length, 1) - 1;
+    }
+    return false;
 }
 
 QStringList withoutQtOptions(const QStringList& arguments)
 {
     QStringList own;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        bool valueAttached = false;
-        const QtOption* option = i == 0 ? nullptr : qtOption(arguments[i], &valueAttached);
-        if (!option)
+        const QtOption* option = nullptr;
+        const qsizetype length = qtOptionLength(arguments, i, &option);
+        if (length == 0)
             own.append(arguments[i]);
-        else if (option->takesValue && !valueAttached)
-            ++i; // its value
+        else
+            i += length - 1;
     }
     return own;
 }

@@ -34,7 +34,7 @@ any=any
 expect 0 '^trebuzna 1.3$' "$any" --version
 expect 0 '^trebuzna 1.3$' "$any" -v
 expect 0 '^trebuzna 1.3$' "$any" -platform offscreen --version
-expect 0 '^trebuzna 1.3$' "$any" --platform=offscreen -v
+expect 0 '^trebuzna 1.3$' "$any" --platform offscreen -v
 expect 0 '--version' "$any" -style fusion --help
 expect 0 '--version' "$any" --help -reverse
 expect 0 '-platform' "$any" --help-all
@@ -43,6 +43,28 @@ expect 2 "$any" "^trebuzna: unknown option 'nosuch'; see --help$" --nosuch
 expect 2 "$any" "^trebuzna: unknown option 'nosuch'; see --help$" -platform offscreen --nosuch
 expect 2 "$any" "^trebuzna: unexpected argument 'stray'; see --help$" stray
 expect 2 "$any" "^trebuzna: unexpected argument 'stray'; see --help$" -style fusion stray --version
+
+# Every option Qt reads, in each form it reads, beside --version and beside a stray
+# argument; the -name=value form only where Qt reads it, refused elsewhere.
+for option in platform platformpluginpath platformtheme plugin qwindowgeometry qwindowicon \
+    qwindowtitle session display geometry title icon name visual style stylesheet \
+    qmljsdebugger dialogs fontengine; do
+    for dashes in - --; do
+        expect 0 '^trebuzna 1.3$' "$any" "$dashes$option" value --version
+        expect 2 "$any" "unexpected argument 'stray'" "$dashes$option" value stray
+        case $option in
+        style | stylesheet) expect 0 '^trebuzna 1.3$' "$any" "$dashes$option=value" --version ;;
+        *) expect 2 "$any" "unknown option '$option'" "$dashes$option=value" --version ;;
+        esac
+    done
+    # Missing its value, which Qt would ignore.
+    expect 2 "$any" "unknown option '$option'" --version "-$option"
+done
+for option in reverse widgetcount testability nograb dograb sync; do
+    expect 0 '^trebuzna 1.3$' "$any" "-$option" --version
+    expect 0 '^trebuzna 1.3$' "$any" "--$option" --version
+    expect 2 "$any" "unexpected argument 'stray'" "-$option" stray
+done
 
 # The answer written to a full device.
 if env -u DISPLAY "$program" --version > /dev/full 2> "$work/err"; then

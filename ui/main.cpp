@@ -21,6 +21,8 @@ constexpr int badArguments = 2;
 
 void describe(QCommandLineParser& parser)
 {
+    // One dash or two, as Qt's own options: -platform is one word, not -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Piškvorky pro dva hráče u jedné obrazovky "
                        "(five in a row for two players on one screen)."));
