@@ -6,7 +6,7 @@ to the victory message, a click on the main window while the message is open
 then the arrows must move the cursor and Alt+H open High Scores, whose OK puts
 the focus back on the board. Keys and clicks go through the X server; what
 happens is read through AT-SPI. Run under Xvfb and a D-Bus session of its own
-(see desktop_keyboard.sh). Usage: desktop_keyboard.py MANAGER PROGRAM"""
+(see on_private_desktop.sh). Usage: desktop_keyboard.py MANAGER PROGRAM"""
 
 import os
 import subprocess
@@ -94,7 +94,7 @@ def main():
     try:
         wait_for(manager_running, f"{sys.argv[1]} to manage the screen")
         program = subprocess.Popen(
-            [sys.argv[2]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+            [sys.argv[2]], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         wait_for(main_window, "the main window")
         play()
     finally:

@@ -4,7 +4,7 @@
 after its Space, the victory message is read, and after the box the finished
 board is read cell by cell with the arrows. What Orca says is read from its
 debug log (its SPEECH OUTPUT lines). Run under Xvfb and a D-Bus session of its
-own (see orca_game.sh). Usage: orca_game.py PROGRAM"""
+own (see on_private_desktop.sh). Usage: orca_game.py PROGRAM"""
 
 import os
 import re
@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-work = os.environ["ORCA_GAME_WORK"]
+work = os.environ["TEST_WORK"]
 log_path = os.path.join(work, "orca.log")
 
 # Orca writes its log through a block-buffered file; this runs it with the log
@@ -173,7 +173,7 @@ def main():
     speech = Speech(orca)
     speech.wait_for("Screen reader on", "that it is on")
     program = subprocess.Popen(
-        [sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        [sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     )
     try:
         play(speech)

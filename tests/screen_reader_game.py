@@ -4,7 +4,7 @@
 accessibility bus (AT-SPI), out of process, as a blind player's screen reader
 would follow it. Keys go through the X server (xdotool, XTest); everything is
 read back through AT-SPI. Run under Xvfb and a D-Bus session of its own (see
-screen_reader_game.sh). Usage: screen_reader_game.py PROGRAM"""
+on_private_desktop.sh). Usage: screen_reader_game.py PROGRAM"""
 
 import os
 import subprocess
@@ -152,7 +152,7 @@ def click_on(node):
 
 def main():
     program = subprocess.Popen(
-        [sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        [sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     )
     try:
         play(program)

@@ -4,7 +4,7 @@
 platform chosen, its window appears on XWayland's display, in the middle of the
 screen; with -platform wayland it runs as a native Wayland client and a
 keyboard game reaches a victory (keys through weston, the victory message read
-through AT-SPI). Run by wayland_desktop.sh. Usage: wayland_desktop.py PROGRAM"""
+through AT-SPI). Run by on_private_desktop.sh. Usage: wayland_desktop.py PROGRAM"""
 
 import os
 import re
@@ -13,7 +13,7 @@ import sys
 
 from screen_reader_game import Atspi, box_saying, has_state, main_window, wait_for
 
-work = os.environ["WAYLAND_DESKTOP_WORK"]
+work = os.environ["TEST_WORK"]
 socket = "trebuzna-test"
 title = "Zud Software CZ  Trebuzna ver. 1.3"
 screen = (1024, 768)
