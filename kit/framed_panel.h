@@ -17,6 +17,7 @@ public:
     void setCaption(const QString& caption);
     QColor captionColour() const { return pen; }
     void setCaptionColour(const QColor& colour);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

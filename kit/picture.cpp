@@ -29,7 +29,8 @@ void Picture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(QPointF(corner) / ratio, sharp);
     if (showsFocusRectangle() && hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::WindowText), 1, Qt::DotLine));
+        painter.setPen(
+            QPen(palette().color(QPalette::Active, QPalette::WindowText), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }

@@ -2,6 +2,7 @@
 #include "runtime_folder.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include <sys/stat.h>
@@ -9,16 +10,26 @@
 
 namespace {
 
-// What Qt asks of a runtime folder: a directory, not a link, the user's own,
-// and open to nobody else (mode 0700).
+// What Qt asks of a runtime folder, through any symbolic link as Qt reads it: a
+// directory, the user's own, and open to nobody else (mode 0700). A relative path
+// would change its meaning with the working folder.
 bool fitForRuntime(const QByteArray& folder)
 {
     struct stat status {};
-    return !folder.isEmpty() && lstat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode)
-           && status.st_uid == geteuid() && (status.st_mode & 07777) == 0700;
+    return folder.startsWith('/') && stat(folder.constData(), &status) == 0
+           && S_ISDIR(status.st_mode) && status.st_uid == geteuid()
+           && (status.st_mode & 07777) == 0700;
 }
 
 } // namespace
+
+QByteArray runtimeFolderAmong(const QList<QByteArray>& candidates)
+{
+    for (const QByteArray& folder : candidates)
+        if (fitForRuntime(folder))
+            return folder;
+    return {};
+}
 
 void withOwnRuntimeFolder()
 {
@@ -27,11 +38,8 @@ void withOwnRuntimeFolder()
     // folder comes first; a private home is the user's own too.
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return;
-    for (const QByteArray& folder :
-         {"/run/user/" + QByteArray::number(geteuid()), qgetenv("HOME")}) {
-        if (fitForRuntime(folder)) {
-            qputenv("XDG_RUNTIME_DIR", folder);
-            return;
-        }
-    }
+    const QByteArray folder =
+        runtimeFolderAmong({"/run/user/" + QByteArray::number(geteuid()), qgetenv("HOME")});
+    if (!folder.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", folder);
 }

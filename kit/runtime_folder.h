@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+
 // Where XDG_RUNTIME_DIR is unset or empty (no login session: su, ssh, cron), points it
 // at a folder of the user's own that is fit for it, so that Qt does not make one
 // under /tmp and warn at every start. Call before the application object exists.
 void withOwnRuntimeFolder();
+
+// The first of the folders that is fit to be the runtime folder, as Qt judges one
+// (an absolute path to a directory of the user's own with mode 0700, links
+// followed), or nothing.
+QByteArray runtimeFolderAmong(const QList<QByteArray>& candidates);

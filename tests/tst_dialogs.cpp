@@ -402,8 +402,8 @@ private slots:
                  << QStringLiteral("shown %1").arg(picture->showsFocusRectangle());
             // (The dialog's focus widget, where the keys go: the offscreen platform
             // may not make the dialog active again after each greeting.)
-            for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
-                                Qt::Key_Tab})
+            for (Qt::Key key :
+                 {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab})
                 QTest::keyClick(dialog->focusWidget(), key);
             seen << QStringLiteral("focus %1").arg(dialog->focusWidget() == picture)
                  << QStringLiteral("shown %1").arg(picture->showsFocusRectangle())

@@ -46,8 +46,8 @@ private slots:
 // Set up as the program's entry does, before the application object exists.
 int main(int argc, char* argv[])
 {
+    withOwnRuntimeFolder(); // first: the session bus may be in the folder chosen
     withoutAutolaunchedBus();
-    withOwnRuntimeFolder();
     QApplication application(argc, argv);
     TestFullRun test;
     return QTest::qExec(&test, argc, argv);

@@ -59,10 +59,11 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<Way>("way");
         QTest::addColumn<QList<int>>("moves"); // none: the names still asked for
-        const std::pair<const char*, Way> ways[] = {{"mouse", Way::Mouse},
-                                                   {"Alt+letter", Way::AltLetter},
-                                                   {"arrows along the bar", Way::ArrowsAlongTheBar},
-                                                   {"trigger", Way::Trigger}};
+        const std::pair<const char*, Way> ways[] = {
+            {"mouse", Way::Mouse},
+            {"Alt+letter", Way::AltLetter},
+            {"arrows along the bar", Way::ArrowsAlongTheBar},
+            {"trigger", Way::Trigger}};
         const std::pair<const char*, QList<int>> states[] = {
             {"names asked for", {}},
             {"mid-game", {1, 11, 2}},

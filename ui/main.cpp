@@ -97,8 +97,8 @@ int main(int argc, char* argv[])
     const QStringList arguments = argumentsOf(argc, argv);
     const QStringList own = withoutQtOptions(arguments);
     const bool text = asksForText(own);
+    withOwnRuntimeFolder(); // first: the session bus may be in the folder chosen
     withoutAutolaunchedBus();
-    withOwnRuntimeFolder();
     if (text)
         return answerInText(argv[0], own);
     preferX11(arguments);

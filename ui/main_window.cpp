@@ -277,10 +277,9 @@ void MainWindow::describeSituation()
 {
     const QString state =
         result.isEmpty() ? turnCaption->caption() % u' ' % turnMark->caption() : result;
-    board->describeSituation(
-        state % u". " % countsCaption->caption()
-        % u' ' % countCaptions[0]->caption() % u' ' % counts[0]->caption() % u", "
-        % countCaptions[1]->caption() % u' ' % counts[1]->caption());
+    board->describeSituation(state % u". " % countsCaption->caption() % u' '
+                             % countCaptions[0]->caption() % u' ' % counts[0]->caption() % u", "
+                             % countCaptions[1]->caption() % u' ' % counts[1]->caption());
 }
 
 void MainWindow::markPlaced(int cell, Side side)
