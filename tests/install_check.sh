@@ -30,6 +30,22 @@ fi
 desktop-file-validate "$work/root/usr/share/applications/cz.zudsoftware.Trebuzna.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/cz.zudsoftware.Trebuzna.metainfo.xml"
 
+# Docks and task bars match the running window to the entry by its X11 class.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/cz.zudsoftware.Trebuzna.desktop")
+window_class=$(env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb \
+    DBUS_SESSION_BUS_ADDRESS=disabled: "$(dirname "$0")/with_xvfb.sh" 800x600x24 bash -c '
+    "$0" & game=$!
+    for _ in $(seq 200); do
+        window=$(xdotool search --class trebuzna 2>/dev/null | head -1) && [ -n "$window" ] && break
+        sleep 0.05
+    done
+    xprop -id "$window" WM_CLASS | sed -n "s/.*= \"[^\"]*\", \"\([^\"]*\)\"/\1/p"
+    kill "$game"' "$build/ui/trebuzna")
+if [ -z "$entry_class" ] || [ "$entry_class" != "$window_class" ]; then
+    echo "the window's class '$window_class' is not the entry's StartupWMClass '$entry_class'"
+    exit 1
+fi
+
 # Each icon is a PNG of its folder's size.
 for size in 32 64 128 256; do
     png="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/cz.zudsoftware.Trebuzna.png"
