@@ -53,16 +53,16 @@ FramedPanel* BoardView::cell(int number) const
 
 void BoardView::play(int number)
 {
-    const int before = marksPlaced;
+    const QString before = cell(number)->caption();
     emit cellClicked(number);
-    // A refused move is heard too: the cell read again, as after a move.
-    if (marksPlaced == before)
+    // A refused move (the cell shows what it showed) is heard too: the cell read
+    // again, as after a move.
+    if (cell(number)->caption() == before)
         announceFocusAgain(*cell(number));
 }
 
 void BoardView::placeMark(int number, Side side)
 {
-    ++marksPlaced;
     cell(number)->setCaption(markText(side));
     cell(number)->setCaptionColour(markColour(side));
     describeCell(number);

@@ -54,6 +54,5 @@ private:
     std::array<FramedPanel*, cellCount> panels;
     int cursor = 1; // the cell that holds the board's tab stop
     int lastPlayed = 1;
-    int marksPlaced = 0; // ever, to tell a move taken from one refused
     QString situation;
 };
