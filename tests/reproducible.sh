@@ -1,31 +1,42 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The committed sources, cloned into two folders whose files carry different
-# times, built in Release and packaged: the two .debs must be byte for byte the
-# same. (Uncommitted changes are not part of it.)
+# One commit packaged twice: from a clone under umask 0022, and from a `git archive`
+# export (no history) whose files are a day older, under umask 0002 and later. The
+# two .debs must be byte for byte the same, and lintian --pedantic finds nothing
+# to warn of. (Uncommitted changes are not part of it.)
 # Usage: reproducible.sh SOURCE_DIR
 set -euo pipefail
 source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for copy in first second; do
-    git clone -q --no-hardlinks "$source" "$work/$copy"
-done
-# The second checkout's files are a day older and its build runs later.
-find "$work/second" -path "$work/second/.git" -prune -o -exec touch -h -d "yesterday" {} +
+git clone -q --no-hardlinks "$source" "$work/clone"
+mkdir "$work/export"
+git -C "$source" archive HEAD | tar -x -C "$work/export"
+find "$work/export" -exec touch -h -d "yesterday" {} +
 
-for copy in first second; do
-    cmake -S "$work/$copy" -B "$work/$copy-build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        > /dev/null
-    cmake --build "$work/$copy-build" -j"$(nproc)" > /dev/null
-    cpack --config "$work/$copy-build/CPackConfig.cmake" -B "$work/$copy-package" > /dev/null
-done
-if ! cmp "$work"/first-package/*.deb "$work"/second-package/*.deb; then
-    for copy in first second; do
-        dpkg-deb -c "$work"/$copy-package/*.deb > "$work/$copy.list"
-    done
-    diff "$work/first.list" "$work/second.list" || true
+package() {
+    umask "$2"
+    cmake -S "$work/$1" -B "$work/$1-build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
+    cmake --build "$work/$1-build" -j"$(nproc)" > /dev/null
+    cmake --build "$work/$1-build" --target deb > /dev/null
+}
+(package clone 0022)
+(package export 0002)
+
+first=$(echo "$work"/clone-build/package/*.deb)
+second=$(echo "$work"/export-build/package/*.deb)
+if ! cmp "$first" "$second"; then
+    diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") || true
+    diff <(ar tv "$first") <(ar tv "$second") || true
     exit 1
 fi
-echo "two checkouts of $(git -C "$source" rev-parse --short HEAD) give the same package"
+
+# Debian's own checker: no error and no warning.
+lint=$(lintian --pedantic --display-info --tag-display-limit 0 "$second" 2>&1 || true)
+if grep -E '^[EW]: ' <<< "$lint"; then
+    printf 'lintian:\n%s\n' "$lint"
+    exit 1
+fi
+printf 'lintian, informational only:\n%s\n' "$lint"
+echo "a clone and an export of $(git -C "$source" rev-parse --short HEAD), under umasks 0022 and 0002, give the same package"
