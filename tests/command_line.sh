@@ -66,6 +66,20 @@ for option in reverse widgetcount testability nograb dograb sync; do
     expect 2 "$any" "unexpected argument 'stray'" "-$option" stray
 done
 
+# --help and --version need no runtime folder: where none is set and none is fit
+# (a home open to others), nothing is warned of and nothing made under TMPDIR.
+mkdir -m 0755 "$work/home"
+mkdir "$work/tmp"
+for answer in --version --help; do
+    env -i PATH="$PATH" HOME="$work/home" TMPDIR="$work/tmp" "$program" "$answer" > /dev/null 2> "$work/err"
+    if [ -s "$work/err" ] || [ -n "$(ls -A "$work/tmp")" ]; then
+        echo "FAIL: $answer without a runtime folder: $(cat "$work/err") $(ls -A "$work/tmp")"
+        failed=1
+    else
+        echo "ok: $answer without a runtime folder"
+    fi
+done
+
 # The answer written to a full device.
 if env -u DISPLAY "$program" --version > /dev/full 2> "$work/err"; then
     echo "FAIL: --version to a full device exited 0"

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -39,9 +40,9 @@ QStringList argumentsOf(int argc, char* argv[])
 }
 
 // The program's own arguments, Qt's taken out: refuses anything but --help and
-// --version with one line and status 2, and tells whether text is asked for.
+// --version with one line and status 2, and returns the text options asked for.
 // Needs no application object and no display.
-bool asksForText(const QStringList& own)
+QStringList textAskedFor(const QStringList& own)
 {
     QCommandLineParser parser;
     describe(parser);
@@ -60,7 +61,7 @@ bool asksForText(const QStringList& own)
                      qPrintable(parser.positionalArguments().constFirst()));
         std::exit(badArguments);
     }
-    return !parser.optionNames().isEmpty();
+    return parser.optionNames();
 }
 
 // Help and version go to standard output; a failed write (a full disk, a
@@ -73,15 +74,18 @@ void reportWriteError()
     std::_Exit(EXIT_FAILURE);
 }
 
-// --help, --help-all and --version, answered by Qt's parser with an application
-// object on the offscreen platform, so that --help-all lists Qt's own options
-// and no display is needed.
-int answerInText(const char* program, const QStringList& own)
+// --help, --help-all and --version, answered by Qt's parser. Only a GUI
+// application lists Qt's own options for --help-all: it runs on the offscreen
+// platform, so that no display is needed. The others need no platform at all,
+// and so no runtime folder, which Qt would otherwise warn of and make under /tmp.
+int answerInText(const char* program, const QStringList& own, bool listsQtOptions)
 {
     int argc = 3;
     char platform[] = "-platform", offscreen[] = "offscreen";
     char* argv[] = {const_cast<char*>(program), platform, offscreen, nullptr};
-    const QApplication text(argc, argv);
+    const std::unique_ptr<QCoreApplication> text =
+        listsQtOptions ? std::make_unique<QApplication>(argc, argv)
+                       : std::make_unique<QCoreApplication>(argc, argv);
     std::atexit(reportWriteError);
     QCommandLineParser parser;
     describe(parser);
@@ -96,11 +100,11 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral("1.3"));
     const QStringList arguments = argumentsOf(argc, argv);
     const QStringList own = withoutQtOptions(arguments);
-    const bool text = asksForText(own);
+    const QStringList text = textAskedFor(own);
     withOwnRuntimeFolder(); // first: the session bus may be in the folder chosen
     withoutAutolaunchedBus();
-    if (text)
-        return answerInText(argv[0], own);
+    if (!text.isEmpty())
+        return answerInText(argv[0], own, text.contains(QStringLiteral("help-all")));
     preferX11(arguments);
     QApplication application(argc, argv);
     announceToDesktop();
