@@ -9,7 +9,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-scripts/ensure-packages.sh cmake g++ make qt6-base-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev \
+scripts/ensure-packages.sh cmake g++ make qt6-base-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev libxcb1-dev pkgconf \
     fonts-liberation2
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows.h"
 
+#include "frame_extents.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -8,13 +10,23 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QDebug>
 
 void centreOnScreen(QWidget& window)
 {
-    const QRect screen = window.screen()->geometry();
+    const QPoint centre = window.screen()->geometry().center();
     QRect frame = window.frameGeometry();
-    frame.moveCenter(screen.center());
-    window.move(frame.topLeft());
+    if (frame != window.geometry()) { // Qt knows the frame: the window is mapped
+        frame.moveCenter(centre);
+        window.move(frame.topLeft());
+        return;
+    }
+    // Not mapped yet: the manager is asked for the frame it will add, and the
+    // client area is placed inside the frame centred.
+    const QMargins margins = expectedFrame(window);
+    frame = window.geometry().marginsAdded(margins);
+    frame.moveCenter(centre);
+    window.move(frame.topLeft() + QPoint(margins.left(), margins.top()));
 }
 
 bool takesInput(const QWidget& widget)

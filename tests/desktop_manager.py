@@ -1,20 +1,26 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The keyboard after a message box under a real window manager: a keyboard game
-to the victory message, a click on the main window while the message is open
-(some managers then make the main window active), Enter to close the message;
-then the arrows must move the cursor and Alt+H open High Scores, whose OK puts
-the focus back on the board. Keys and clicks go through the X server; what
-happens is read through AT-SPI. Run under Xvfb and a D-Bus session of its own
-(see on_private_desktop.sh). Usage: desktop_keyboard.py MANAGER PROGRAM"""
+"""The game under a real window manager. Every window it opens (the notices, the
+main window, the victory message, High Scores, About) is centred on the screen
+as a whole, frame and title bar included, as the manager reports them
+(_NET_FRAME_EXTENTS, xwininfo). And the keyboard works after a message box: a
+keyboard game to the victory message, a click on the main window while the
+message is open (some managers then make the main window active), Enter to
+close the message; then the arrows must move the cursor and Alt+H open High
+Scores, whose OK puts the focus back on the board. Keys and clicks go through
+the X server; what happens is read through AT-SPI. Run under Xvfb and a D-Bus
+session of its own (see on_private_desktop.sh).
+Usage: desktop_manager.py MANAGER PROGRAM"""
 
 import os
+import re
 import subprocess
 import sys
 import time
 
-from screen_reader_game import (box_saying, boxes_open, cells, dialog_titled, focused_cell,
-                                has_state, key, main_window, type_text, wait_for)
+from screen_reader_game import (box_saying, boxes_open, cells, check, dialog_titled, failures,
+                                focused_cell, has_state, key, main_window, named,
+                                type_text, wait_for)
 
 import gi
 
@@ -36,6 +42,32 @@ def manager_running():
     return "window id" in root
 
 
+SCREEN_CENTRE = (1024 / 2, 768 / 2)  # on_private_desktop.sh's screen
+
+
+def output(*command):
+    return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+
+
+def frame_of_active_window():
+    """The active window's frame, from its client area and the frame extents
+    its manager reports: x, y, width, height."""
+    window = re.search(r"# (0x[0-9a-f]+)", output("xprop", "-root", "_NET_ACTIVE_WINDOW")).group(1)
+    info = output("xwininfo", "-id", window)
+    x, y, width, height = (int(re.search(label + r":\s+(-?\d+)", info).group(1)) for label in
+                           ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    extents = output("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+    left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(","))
+    return x - left, y - top, width + left + right, height + top + bottom
+
+
+def check_centred(what):
+    x, y, width, height = frame_of_active_window()
+    off_x, off_y = x + width / 2 - SCREEN_CENTRE[0], y + height / 2 - SCREEN_CENTRE[1]
+    check(abs(off_x) <= 2 and abs(off_y) <= 2,
+          f"{what} not centred: its frame {width}x{height}+{x}+{y} is off by {off_x:+}, {off_y:+}")
+
+
 def click_inside(node):
     extents = node.get_extents(Atspi.CoordType.SCREEN)
     x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
@@ -52,9 +84,11 @@ def play():
     for notice in ("Právě jste spustily produkt", "Zneužití tohoto programu"):
         wait_for(lambda: (box := box_saying(notice)) and active(box),
                  f"the notice {notice!r}, active")
+        check_centred(f"the notice {notice!r}")
         key("Return")
     wait_for(lambda: not boxes_open(), "the notices to close")
     wait_for(lambda: active(main_window()), "the main window active")
+    check_centred("the main window")
     type_text("Ann")
     key("Tab")
     type_text("Bob")
@@ -67,7 +101,9 @@ def play():
         key("Down", "space", "Up", "Right")
         wait_for(lambda: focused_cell() == column + 2, f"the cursor on cell {column + 2}")
 
-    wait_for(lambda: box_saying("Výtězem je: Ann"), "the victory message")
+    wait_for(lambda: (box := box_saying("Výtězem je: Ann")) and active(box),
+             "the victory message, active")
+    check_centred("the victory message")
     # A click on an empty cell of the main window, behind the message.
     click_inside(cells()[55][0])
     time.sleep(0.5)  # the manager's reaction to the click, if any
@@ -79,12 +115,19 @@ def play():
     key("alt+h")
     dialog = wait_for(lambda: dialog_titled("High Scores"), "High Scores opened with Alt+H")
     wait_for(lambda: active(dialog), "High Scores active")
+    check_centred("High Scores")
     key("Return")  # OK has the focus
     wait_for(lambda: not boxes_open(), "High Scores to close")
     del dialog
     wait_for(lambda: focused_cell() == 4, "the focus back on the board after High Scores")
     key("Right")
     wait_for(lambda: focused_cell() == 5, "the arrows moving the cursor after High Scores")
+
+    # Clicked: an accessible action would wait on the modal dialog it opens.
+    click_inside(named(main_window(), "About ...", Atspi.Role.MENU_ITEM))
+    dialog = wait_for(lambda: dialog_titled("About ..."), "About")
+    wait_for(lambda: active(dialog), "About active")
+    check_centred("About")
 
 
 def main():
@@ -101,7 +144,9 @@ def main():
         if program:
             program.kill()
         manager.kill()
-    print(f"the keyboard after the boxes under {sys.argv[1]}: all checks passed")
+    if failures:
+        raise SystemExit(f"under {sys.argv[1]}: {len(failures)} checks failed")
+    print(f"placement and the keyboard after the boxes under {sys.argv[1]}: all checks passed")
 
 
 if __name__ == "__main__":
