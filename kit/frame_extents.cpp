@@ -84,23 +84,26 @@ QMargins ask(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t exten
     return {};
 }
 
-// The frame of a window of ours that Qt knows, shown already: a manager frames
-// one program's windows alike.
-QMargins frameOfShownWindow()
+// The frame the manager gave a window of ours already shown: a manager frames one
+// program's windows alike.
+QMargins frameOfShownWindow(xcb_connection_t* connection, xcb_atom_t extents)
 {
-    for (const QWidget* shown : QApplication::topLevelWidgets()) {
-        const QRect frame = shown->frameGeometry();
-        const QRect client = shown->geometry();
-        if (shown->isVisible() && frame != client)
-            return {client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom()};
-    }
+    for (const QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->isVisible() && shown->internalWinId())
+            if (const QMargins frame = frameOf(connection, xcb_window_t(shown->internalWinId()), extents);
+                !frame.isNull())
+                return frame;
     return {};
 }
 
 } // namespace
 
-QMargins expectedFrame(QWidget& window)
+bool onX11()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>() != nullptr;
+}
+
+QMargins frameAround(QWidget& window)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
@@ -113,5 +116,5 @@ QMargins expectedFrame(QWidget& window)
     if (answersRequest(connection))
         if (const QMargins answer = ask(connection, id, extents); !answer.isNull())
             return answer;
-    return frameOfShownWindow();
+    return frameOfShownWindow(connection, extents);
 }

@@ -5,8 +5,12 @@
 
 class QWidget;
 
-// The frame and title bar that the X11 window manager will put around a window
-// not yet shown, asked of the manager itself (_NET_REQUEST_FRAME_EXTENTS): Qt
-// learns a frame only once the window is mapped, too late to place the window as
-// a whole. Empty on other platforms and without a manager that answers.
-QMargins expectedFrame(QWidget& window);
+// The frame and title bar that the X11 window manager puts around a window, or
+// will put around it once shown: the window's _NET_FRAME_EXTENTS where the manager
+// has set them, else asked of the manager (_NET_REQUEST_FRAME_EXTENTS), else those
+// of a window of ours already shown. Qt learns a frame only after the window is
+// mapped, too late to place the window as a whole. Empty where none is known.
+QMargins frameAround(QWidget& window);
+
+// True on the X11 platform.
+bool onX11();

@@ -10,23 +10,57 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
-#include <QDebug>
+
+namespace {
+
+// Places the window's client area inside a frame of the given margins centred on
+// its screen. Qt's move() takes the position of the frame that Qt knows, which
+// may be none yet.
+void centreWithin(QWidget& window, const QMargins& margins)
+{
+    QRect frame = window.geometry().marginsAdded(margins);
+    frame.moveCenter(window.screen()->geometry().center());
+    const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
+    window.move(client - (window.geometry().topLeft() - window.pos()));
+}
+
+// Centres a window placed without its frame again once the manager has framed it
+// (a manager that tells no frame in advance, such as KWin, frames the first
+// window of a program unforeseen).
+class CentreWhenFramed : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Framed, the window is moved into its frame and activated or, with a
+        // box of ours opening over it, deactivated.
+        const auto type = event->type();
+        if (type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) {
+            auto& window = static_cast<QWidget&>(*watched);
+            if (const QMargins margins = frameAround(window); !margins.isNull()) {
+                window.removeEventFilter(this);
+                deleteLater();
+                centreWithin(window, margins);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void centreOnScreen(QWidget& window)
 {
-    const QPoint centre = window.screen()->geometry().center();
-    QRect frame = window.frameGeometry();
-    if (frame != window.geometry()) { // Qt knows the frame: the window is mapped
-        frame.moveCenter(centre);
-        window.move(frame.topLeft());
-        return;
+    const QMargins margins = frameAround(window);
+    centreWithin(window, margins);
+    const QString waiting = QStringLiteral("centreWhenFramed");
+    if (margins.isNull() && onX11() && !window.findChild<QObject*>(waiting, Qt::FindDirectChildrenOnly)) {
+        auto* filter = new CentreWhenFramed(&window);
+        filter->setObjectName(waiting);
+        window.installEventFilter(filter);
     }
-    // Not mapped yet: the manager is asked for the frame it will add, and the
-    // client area is placed inside the frame centred.
-    const QMargins margins = expectedFrame(window);
-    frame = window.geometry().marginsAdded(margins);
-    frame.moveCenter(centre);
-    window.move(frame.topLeft() + QPoint(margins.left(), margins.top()));
 }
 
 bool takesInput(const QWidget& widget)
