@@ -33,6 +33,14 @@ Reply property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t nam
             &std::free};
 }
 
+// The X server's connection, or none on other platforms (the interface exists on
+// every platform of a Qt built with X11).
+xcb_connection_t* x11Connection()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 xcb_window_t rootOf(xcb_connection_t* connection)
 {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -98,17 +106,22 @@ QMargins frameOfShownWindow(xcb_connection_t* connection, xcb_atom_t extents)
 
 } // namespace
 
-bool onX11()
+bool windowManagerRuns()
 {
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>() != nullptr;
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return false;
+    // A manager names its check window on the root.
+    const Reply check = property(connection, rootOf(connection),
+                                 atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    return check && xcb_get_property_value_length(check.get()) == 4;
 }
 
 QMargins frameAround(QWidget& window)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return {};
-    xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window.winId()); // the window, with the hints the manager reads
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     if (const QMargins known = frameOf(connection, id, extents); !known.isNull())

@@ -12,5 +12,5 @@ class QWidget;
 // mapped, too late to place the window as a whole. Empty where none is known.
 QMargins frameAround(QWidget& window);
 
-// True on the X11 platform.
-bool onX11();
+// True on X11 while a window manager runs.
+bool windowManagerRuns();

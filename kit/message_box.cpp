@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -21,6 +24,20 @@ protected:
         centreOnScreen(*this);
     }
 };
+
+// Window managers elide a caption that does not fit beside their title-bar
+// buttons. A box is at least as wide as its caption in a bold title font needs,
+// with room for an icon and three buttons; a wider text widens it as before.
+void leaveRoomForCaption(QMessageBox& box)
+{
+    constexpr int titleBarButtons = 4 * 28;
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    const int missing = needed - box.sizeHint().width();
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); text && missing > 0)
+        text->setMinimumWidth(text->sizeHint().width() + missing);
+}
 
 } // namespace
 
@@ -43,6 +60,7 @@ void showMessage(QWidget* owner, const QString& text)
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon({}); // some styles decorate it; the design has none
+    leaveRoomForCaption(box);
     // Placed before it is shown, at the size its layout asks for; Qt sets the
     // size it really takes when it shows, and it is centred again then.
     box.adjustSize();

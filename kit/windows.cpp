@@ -13,15 +13,24 @@
 
 namespace {
 
-// Places the window's client area inside a frame of the given margins centred on
-// its screen. Qt's move() takes the position of the frame that Qt knows, which
-// may be none yet.
-void centreWithin(QWidget& window, const QMargins& margins)
+// Places the window so that it lies centred on its screen with its frame.
+// Where Qt knows the frame (the window is mapped), move() places the frame;
+// where not, it places the client area, and the frame is the manager's word.
+// Returns whether the frame was known.
+bool centreWithFrame(QWidget& window)
 {
-    QRect frame = window.geometry().marginsAdded(margins);
-    frame.moveCenter(window.screen()->geometry().center());
-    const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
-    window.move(client - (window.geometry().topLeft() - window.pos()));
+    const QPoint centre = window.screen()->geometry().center();
+    QRect frame = window.frameGeometry();
+    if (frame != window.geometry()) {
+        frame.moveCenter(centre);
+        window.move(frame.topLeft());
+        return true;
+    }
+    const QMargins margins = frameAround(window);
+    frame = frame.marginsAdded(margins);
+    frame.moveCenter(centre);
+    window.move(frame.topLeft() + QPoint(margins.left(), margins.top()));
+    return !margins.isNull();
 }
 
 // Centres a window placed without its frame again once the manager has framed it
@@ -37,13 +46,10 @@ protected:
         // Framed, the window is moved into its frame and activated or, with a
         // box of ours opening over it, deactivated.
         const auto type = event->type();
-        if (type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) {
-            auto& window = static_cast<QWidget&>(*watched);
-            if (const QMargins margins = frameAround(window); !margins.isNull()) {
-                window.removeEventFilter(this);
-                deleteLater();
-                centreWithin(window, margins);
-            }
+        if ((type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::WindowDeactivate)
+            && centreWithFrame(static_cast<QWidget&>(*watched))) {
+            watched->removeEventFilter(this);
+            deleteLater();
         }
         return false;
     }
@@ -53,10 +59,9 @@ protected:
 
 void centreOnScreen(QWidget& window)
 {
-    const QMargins margins = frameAround(window);
-    centreWithin(window, margins);
     const QString waiting = QStringLiteral("centreWhenFramed");
-    if (margins.isNull() && onX11() && !window.findChild<QObject*>(waiting, Qt::FindDirectChildrenOnly)) {
+    if (!centreWithFrame(window) && windowManagerRuns()
+        && !window.findChild<QObject*>(waiting, Qt::FindDirectChildrenOnly)) {
         auto* filter = new CentreWhenFramed(&window);
         filter->setObjectName(waiting);
         window.installEventFilter(filter);
