@@ -117,11 +117,11 @@ bool windowManagerRuns()
     return check && xcb_get_property_value_length(check.get()) == 4;
 }
 
-QMargins frameAround(QWidget& window)
+std::optional<QMargins> frameAround(QWidget& window)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
-        return {};
+        return std::nullopt;
     const auto id = xcb_window_t(window.winId()); // the window, with the hints the manager reads
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     if (const QMargins known = frameOf(connection, id, extents); !known.isNull())

@@ -3,14 +3,17 @@
 
 #include <QMargins>
 
+#include <optional>
+
 class QWidget;
 
 // The frame and title bar that the X11 window manager puts around a window, or
 // will put around it once shown: the window's _NET_FRAME_EXTENTS where the manager
 // has set them, else asked of the manager (_NET_REQUEST_FRAME_EXTENTS), else those
-// of a window of ours already shown. Qt learns a frame only after the window is
-// mapped, too late to place the window as a whole. Empty where none is known.
-QMargins frameAround(QWidget& window);
+// of a window of ours already shown; empty margins where none is known. Qt learns
+// a frame only after the window is mapped, too late to place the window as a
+// whole. Nothing on other platforms. Creates the native window.
+std::optional<QMargins> frameAround(QWidget& window);
 
 // True on X11 while a window manager runs.
 bool windowManagerRuns();

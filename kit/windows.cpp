@@ -2,6 +2,7 @@
 #include "windows.h"
 
 #include "frame_extents.h"
+#include "x11_focus.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,27 +11,41 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <optional>
 
 namespace {
 
 // Places the window so that it lies centred on its screen with its frame.
-// Where Qt knows the frame (the window is mapped), move() places the frame;
-// where not, it places the client area, and the frame is the manager's word.
 // Returns whether the frame was known.
 bool centreWithFrame(QWidget& window)
 {
     const QPoint centre = window.screen()->geometry().center();
-    QRect frame = window.frameGeometry();
-    if (frame != window.geometry()) {
-        frame.moveCenter(centre);
-        window.move(frame.topLeft());
-        return true;
+    if (!window.internalWinId()) {
+        // Some managers (weston's for X11) take a window's place from its
+        // creation, which asking for the frame brings about.
+        QRect client = window.geometry();
+        client.moveCenter(centre);
+        window.move(client.topLeft());
     }
-    const QMargins margins = frameAround(window);
-    frame = frame.marginsAdded(margins);
+    if (const std::optional<QMargins> margins = frameAround(window)) {
+        QRect frame = window.geometry().marginsAdded(*margins);
+        frame.moveCenter(centre);
+        const QPoint client = frame.topLeft() + QPoint(margins->left(), margins->top());
+        // The widget's position is its frame's, as far as Qt knows the frame; the
+        // native window's is the client area's, and set so it is the program's
+        // own, which every manager respects (KWin places a window by its own
+        // policy where Qt has not yet passed a position on).
+        window.move(client + (window.pos() - window.geometry().topLeft()));
+        window.windowHandle()->setPosition(client);
+        return !margins->isNull();
+    }
+    QRect frame = window.frameGeometry();
+    const bool known = frame != window.geometry();
     frame.moveCenter(centre);
-    window.move(frame.topLeft() + QPoint(margins.left(), margins.top()));
-    return !margins.isNull();
+    window.move(frame.topLeft());
+    return known;
 }
 
 // Centres a window placed without its frame again once the manager has framed it
@@ -112,6 +127,7 @@ int execModal(QDialog& dialog)
         if (previousFocus && previousFocus->window() == previous && previousFocus->isVisible())
             previousFocus->setFocus(Qt::ActiveWindowFocusReason);
         previous->activateWindow();
+        reclaimKeyboardFocus(*previous);
     }
     return result;
 }

@@ -104,8 +104,8 @@ def play():
     wait_for(lambda: (box := box_saying("Výtězem je: Ann")) and active(box),
              "the victory message, active")
     check_centred("the victory message")
-    # A click on an empty cell of the main window, behind the message.
-    click_inside(cells()[55][0])
+    # A click on an empty cell of the main window, beside the message.
+    click_inside(cells()[51][0])
     time.sleep(0.5)  # the manager's reaction to the click, if any
     key("Return")
     wait_for(lambda: not boxes_open(), "the victory message to close")
