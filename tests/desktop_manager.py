@@ -61,6 +61,28 @@ def frame_of_active_window():
     return x - left, y - top, width + left + right, height + top + bottom
 
 
+def caption_width(caption):
+    """The caption's width in a bold title font as large as any of these
+    managers' (mutter's is Cantarell Bold 11), measured by Pango."""
+    gi.require_version("Pango", "1.0")
+    gi.require_version("PangoCairo", "1.0")
+    from gi.repository import Pango, PangoCairo
+    layout = Pango.Layout.new(PangoCairo.FontMap.get_default().create_context())
+    layout.set_font_description(Pango.FontDescription.from_string("Sans Bold 11"))
+    layout.set_text(caption, -1)
+    return layout.get_pixel_size().width
+
+
+def check_caption_room(what):
+    """The active window is wide enough for its caption beside an icon and three
+    title-bar buttons of 24 pixels each, so that no manager elides it."""
+    window = re.search(r"# (0x[0-9a-f]+)", output("xprop", "-root", "_NET_ACTIVE_WINDOW")).group(1)
+    caption = re.search(r'= "(.*)"', output("xprop", "-id", window, "_NET_WM_NAME")).group(1)
+    width = frame_of_active_window()[2]
+    needed = caption_width(caption) + 4 * 24
+    check(width >= needed, f"{what}: {width} px wide, {needed} needed for its caption {caption!r}")
+
+
 def check_centred(what):
     x, y, width, height = frame_of_active_window()
     off_x, off_y = x + width / 2 - SCREEN_CENTRE[0], y + height / 2 - SCREEN_CENTRE[1]
@@ -85,6 +107,7 @@ def play():
         wait_for(lambda: (box := box_saying(notice)) and active(box),
                  f"the notice {notice!r}, active")
         check_centred(f"the notice {notice!r}")
+        check_caption_room(f"the notice {notice!r}")
         key("Return")
     wait_for(lambda: not boxes_open(), "the notices to close")
     wait_for(lambda: active(main_window()), "the main window active")
@@ -104,6 +127,7 @@ def play():
     wait_for(lambda: (box := box_saying("Výtězem je: Ann")) and active(box),
              "the victory message, active")
     check_centred("the victory message")
+    check_caption_room("the victory message")
     # A click on an empty cell of the main window, beside the message.
     click_inside(cells()[51][0])
     time.sleep(0.5)  # the manager's reaction to the click, if any
