@@ -166,6 +166,72 @@ def play(speech):
         said = speech.wait_for(cell(row, column, content), f"row {row}, column {column} read")
         print(f"after the victory, {keys}: {said}", flush=True)
 
+    # "Where am I" on the finished board: the result instead of the turn.
+    speech.mark()
+    key("KP_Enter")
+    said = speech.wait_for("Výtězem je: Ann. Počet znaků: O = 5, X = 4", "the result on the board")
+    print(f"where am I after the victory: {said}", flush=True)
+
+    # High Scores and About opened along the menu bar with the arrows: what each
+    # holds is heard, and after OK the focus is back on the board's cursor cell.
+    for arrow, item, wanted, what in (
+        ("Right", "High Scores", "O: Ann, 5. X: None2, 0.", "the best results in High Scores"),
+        ("Left", "About ...", "Hodně štěstí!", "About's wish"),
+    ):
+        open_menu(speech)
+        speech.mark()
+        key(arrow)
+        speech.wait_for(item, f"{item} on the menu bar")
+        speech.mark()
+        key("Return")
+        said = speech.wait_for(wanted, what)
+        print(f"{what}: {said}", flush=True)
+        speech.mark()
+        key("Return")
+        said = speech.wait_for(cell(2, 6, "prázdné"), f"the cursor cell after {what}")
+        print(f"after {what} closed: {said}", flush=True)
+        speech.mark()
+        key("Left")
+        speech.wait_for(cell(2, 5, "prázdné"), f"the arrows after {what}")
+        speech.mark()
+        key("Right")
+        speech.wait_for(cell(2, 6, "prázdné"), f"the cursor back on row 2, column 6")
+
+
+def open_menu(speech):
+    """Alt+S, and the Soubor menu open on its first item."""
+    speech.mark()
+    key("alt+s")
+    speech.wait_for("Nová hra", "the Soubor menu open")
+
+
+def win_as_the_maker(speech):
+    """A second game, begun from the menu and won by the maker's name: the Winner
+    dialog's picture by keyboard, and the greeting behind it."""
+    open_menu(speech)
+    key("Return")  # Nová hra
+    speech.wait_for("Jméno hráče O", "O's name entry after New game")
+    type_text("Zud")
+    key("Tab", "Tab")
+    speech.mark()
+    key("Return")
+    speech.wait_for(cell(1, 1, "prázdné"), "the cursor on cell 1 in the second game")
+    for column in range(1, 6):
+        key("space")
+        if column == 5:
+            break
+        key("Down", "space", "Up", "Right")
+    speech.wait_for("Výtězem je: Zud", "Zud's victory message")
+    speech.mark()
+    key("Return")
+    # The picture, the dialog's one tab stop, has the focus as it opens.
+    said = speech.wait_for("Obrázek pro vítěze", "the Winner dialog's picture")
+    print(f"the Winner dialog: {said}", flush=True)
+    speech.mark()
+    key("space")
+    said = speech.wait_for("Zud - dítě štěstiny", "the greeting")
+    print(f"the greeting: {said}", flush=True)
+
 
 def main():
     quiet_speech()
@@ -177,6 +243,7 @@ def main():
     )
     try:
         play(speech)
+        win_as_the_maker(speech)
         print("a keyboard game heard through Orca: every check passed")
     finally:
         for process in (program, orca):
