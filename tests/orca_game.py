@@ -174,11 +174,11 @@ def play(speech):
 
     # High Scores and About opened along the menu bar with the arrows: what each
     # holds is heard, and after OK the focus is back on the board's cursor cell.
-    for arrow, item, wanted, what in (
-        ("Right", "High Scores", "O: Ann, 5. X: None2, 0.", "the best results in High Scores"),
-        ("Left", "About ...", "Hodně štěstí!", "About's wish"),
+    for opener, arrow, item, wanted, what in (
+        ("alt+s", "Right", "High Scores", "O: Ann, 5. X: None2, 0.", "the best results in High Scores"),
+        ("F10", "Left", "About ...", "Hodně štěstí!", "About's wish"),
     ):
-        open_menu(speech)
+        open_menu(speech, opener)
         speech.mark()
         key(arrow)
         speech.wait_for(item, f"{item} on the menu bar")
@@ -198,10 +198,10 @@ def play(speech):
         speech.wait_for(cell(2, 6, "prázdné"), f"the cursor back on row 2, column 6")
 
 
-def open_menu(speech):
-    """Alt+S, and the Soubor menu open on its first item."""
+def open_menu(speech, opener="alt+s"):
+    """Alt+S or F10, and the Soubor menu open on its first item."""
     speech.mark()
-    key("alt+s")
+    key(opener)
     speech.wait_for("Nová hra", "the Soubor menu open")
 
 

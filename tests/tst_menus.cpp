@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Way { Mouse, AltLetter, ArrowsAlongTheBar, Trigger };
+enum class Way { Mouse, AltLetter, ArrowsAlongTheBar, F10, Trigger };
 
 // Opens a command on the menu bar (highScoresAction or aboutAction) the given way,
 // from whatever has the focus in the main window.
@@ -23,10 +23,14 @@ void open(Session& run, const char* command, Way way)
     case Way::AltLetter: // High Scores only: About has no mnemonic
         QTest::keyClick(focus, Qt::Key_H, Qt::AltModifier);
         break;
-    case Way::ArrowsAlongTheBar: {
-        // Soubor opened with Alt+S, then along the bar: right to High Scores, or
-        // left, round the end, to About.
-        QTest::keyClick(focus, Qt::Key_S, Qt::AltModifier);
+    case Way::ArrowsAlongTheBar:
+    case Way::F10: {
+        // Soubor opened with Alt+S or F10, then along the bar: right to High
+        // Scores, or left, round the end, to About.
+        if (way == Way::F10)
+            QTest::keyClick(focus, Qt::Key_F10);
+        else
+            QTest::keyClick(focus, Qt::Key_S, Qt::AltModifier);
         auto* file = run.window.findChild<QMenu*>("fileMenu");
         if (!QTest::qWaitFor([file] { return file->isVisible(); }))
             qFatal("Soubor did not open");
@@ -63,6 +67,7 @@ private slots:
             {"mouse", Way::Mouse},
             {"Alt+letter", Way::AltLetter},
             {"arrows along the bar", Way::ArrowsAlongTheBar},
+            {"F10 and the arrows", Way::F10},
             {"trigger", Way::Trigger}};
         const std::pair<const char*, QList<int>> states[] = {
             {"names asked for", {}},
@@ -108,6 +113,30 @@ private slots:
             QCOMPARE(QApplication::focusWidget(),
                      static_cast<QWidget*>(run.cell(moves.size() < 9 ? 11 : 15)));
         }
+    }
+
+    // F10 opens Soubor on its first command, as Alt+S does; Escape twice
+    // closes it and leaves the bar, with the focus back where it was.
+    void f10OpensTheFirstMenu()
+    {
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QWidget* before = run.cell(1);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        QTest::keyClick(before, Qt::Key_F10);
+        auto* file = run.window.findChild<QMenu*>("fileMenu");
+        QTRY_VERIFY(file->isVisible());
+        QCOMPARE(file->activeAction(), run.window.findChild<QAction*>("newGameAction"));
+        QTest::keyClick(file, Qt::Key_Down);
+        QCOMPARE(file->activeAction(), run.window.findChild<QAction*>("closeAction"));
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        QTest::keyClick(before, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run.cell(2)));
     }
 };
 

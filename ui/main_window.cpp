@@ -6,6 +6,7 @@
 #include "design.h"
 #include "framed_panel.h"
 #include "high_scores_dialog.h"
+#include "keyboard_menu.h"
 #include "label.h"
 #include "mark.h"
 #include "message_box.h"
@@ -163,6 +164,12 @@ void MainWindow::createMenu(QMenuBar* menu)
     command(file, "closeAction", QStringLiteral("&Zavřít"), &MainWindow::closeProgram);
     command(menu, "highScoresAction", QStringLiteral("&High Scores"), &MainWindow::showHighScores);
     command(menu, "aboutAction", QStringLiteral("About ..."), &MainWindow::showAbout);
+
+    // F10 opens Soubor as Alt+S does, as in GTK and GNOME programs.
+    auto* f10 = new QAction(this);
+    f10->setShortcut(Qt::Key_F10);
+    connect(f10, &QAction::triggered, this, [menu, file] { openFromKeyboard(*menu, *file); });
+    addAction(f10);
 }
 
 bool MainWindow::event(QEvent* event)
