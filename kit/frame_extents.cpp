@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "frame_extents.h"
 
+#include "x11_connection.h"
+
 #include <QApplication>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,14 +31,6 @@ Reply property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t nam
     return {xcb_get_property_reply(
                 connection, xcb_get_property(connection, 0, window, name, type, 0, length), nullptr),
             &std::free};
-}
-
-// The X server's connection, or none on other platforms (the interface exists on
-// every platform of a Qt built with X11).
-xcb_connection_t* x11Connection()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
 }
 
 xcb_window_t rootOf(xcb_connection_t* connection)

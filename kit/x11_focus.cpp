@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "x11_focus.h"
 
+#include "x11_connection.h"
+
 #include <QApplication>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <memory>
 
 void reclaimKeyboardFocus(QWidget& window)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection || QApplication::activeWindow() || !window.internalWinId())
         return;
     const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
