@@ -8,6 +8,6 @@
 // on a Wayland desktop: there the window manager draws the frame the window asks
 // for, without a maximise button, and takes the window's place in the middle of
 // the screen. A native Wayland client can place no window. Where X11 cannot be
-// reached (a stale DISPLAY), Qt falls back to Wayland. Call before the
+// reached (a stale DISPLAY), Qt falls back to Wayland where WAYLAND_DISPLAY names one. Call before the
 // application object exists.
 void preferX11(const QStringList& arguments);

@@ -31,15 +31,26 @@ QByteArray runtimeFolderAmong(const QList<QByteArray>& candidates)
     return {};
 }
 
+QByteArray runtimeFolderFor(const QByteArray& set, const QByteArray& sessionFolder,
+                            const QByteArray& home)
+{
+    // A relative path is no runtime folder (Qt would make it in the working
+    // folder): it counts as unset, as an empty one does.
+    if (set.startsWith('/'))
+        return set;
+    // The login session's folder comes first: its session bus is the desktop's.
+    return runtimeFolderAmong({sessionFolder, home});
+}
+
 void withOwnRuntimeFolder()
 {
     // Qt 6.4 looks in the runtime folder at start-up (for a sandbox's flatpak-info),
-    // and without the variable makes $TMPDIR/runtime-$USER. The login session's
-    // folder comes first; a private home is the user's own too.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return;
+    // and without the variable makes $TMPDIR/runtime-$USER.
     const QByteArray folder =
-        runtimeFolderAmong({"/run/user/" + QByteArray::number(geteuid()), qgetenv("HOME")});
-    if (!folder.isEmpty())
+        runtimeFolderFor(qgetenv("XDG_RUNTIME_DIR"),
+                         "/run/user/" + QByteArray::number(geteuid()), qgetenv("HOME"));
+    if (folder.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
         qputenv("XDG_RUNTIME_DIR", folder);
 }

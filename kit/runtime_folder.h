@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QList>
 
-// Where XDG_RUNTIME_DIR is unset or empty (no login session: su, ssh, cron), points it
+// Where XDG_RUNTIME_DIR is unset, empty or relative (no login session: su, ssh, cron), points it
 // at a folder of the user's own that is fit for it, so that Qt does not make one
 // under /tmp and warn at every start. Call before the application object exists.
 void withOwnRuntimeFolder();
@@ -13,3 +13,9 @@ void withOwnRuntimeFolder();
 // (an absolute path to a directory of the user's own with mode 0700, links
 // followed), or nothing.
 QByteArray runtimeFolderAmong(const QList<QByteArray>& candidates);
+
+// The runtime folder to use: the one set, where it is an absolute path; otherwise
+// the login session's folder or, failing that, the home, whichever is fit first;
+// otherwise nothing.
+QByteArray runtimeFolderFor(const QByteArray& set, const QByteArray& sessionFolder,
+                            const QByteArray& home);

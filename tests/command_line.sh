@@ -80,6 +80,31 @@ for answer in --version --help; do
     fi
 done
 
+# Where no screen can be had: one line on standard error and status 1, not Qt's
+# abort (134) or a crash; and a relative XDG_RUNTIME_DIR, which counts as unset,
+# is not made in the working folder.
+mkdir "$work/cwd"
+noscreen() {
+    local what=$1
+    shift
+    (cd "$work/cwd" && env -i PATH="$PATH" HOME="$work/home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR=run \
+        timeout 60 "$@" > /dev/null 2> "$work/err")
+    local got=$?
+    if [ "$got" -ne 1 ] || [ "$(wc -l < "$work/err")" -ne 1 ] || ! grep -q '^trebuzna: no screen' "$work/err" \
+        || [ -n "$(ls -A "$work/cwd")" ]; then
+        echo "FAIL: $what gave $got, made '$(ls -A "$work/cwd")', said:"
+        sed 's/^/  err: /' "$work/err" | head -5
+        failed=1
+    else
+        echo "ok: $what"
+    fi
+    rm -rf "${work:?}/cwd/"* "$work/tmp/"*
+}
+noscreen "no display" "$program"
+noscreen "an X display nobody serves" env DISPLAY=:65000 "$program"
+noscreen "a platform that does not exist" "$program" -platform nosuch
+noscreen "a frame buffer that does not exist" "$program" -platform linuxfb:fb=/nonexistent/fb0
+
 # The answer written to a full device.
 if env -u DISPLAY "$program" --version > /dev/full 2> "$work/err"; then
     echo "FAIL: --version to a full device exited 0"

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# One commit packaged twice: from a clone under umask 0022, and from a `git archive`
-# export (no history) whose files are a day older, under umask 0002 and later. The
-# two .debs must be byte for byte the same, and lintian --pedantic finds nothing
-# to warn of. (Uncommitted changes are not part of it.)
+# The sources as they stand (uncommitted changes included) packaged twice: once with
+# the git history beside them under umask 0022, once without it, the files a day
+# older, under umask 0002 and later. The two .debs must be byte for byte the same,
+# and lintian --pedantic finds nothing to warn of.
 # Usage: reproducible.sh SOURCE_DIR
 set -euo pipefail
 source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-git clone -q --no-hardlinks "$source" "$work/clone"
-mkdir "$work/export"
-git -C "$source" archive HEAD | tar -x -C "$work/export"
+# copy_sources FOLDER: the files git tracks or would track, as they are in the work tree.
+copy_sources() {
+    mkdir "$1"
+    git -C "$source" ls-files -z --cached --others --exclude-standard \
+        | tar -C "$source" --null -T - --ignore-failed-read -cf - 2> /dev/null | tar -x -C "$1"
+}
+copy_sources "$work/clone"
+cp -a "$source/.git" "$work/clone/.git"
+copy_sources "$work/export"
 find "$work/export" -exec touch -h -d "yesterday" {} +
 
 package() {
@@ -39,4 +45,4 @@ if grep -E '^[EW]: ' <<< "$lint"; then
     exit 1
 fi
 printf 'lintian, informational only:\n%s\n' "$lint"
-echo "a clone and an export of $(git -C "$source" rev-parse --short HEAD), under umasks 0022 and 0002, give the same package"
+echo "the sources with and without their history, under umasks 0022 and 0002, give the same package"

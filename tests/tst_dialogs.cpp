@@ -428,8 +428,11 @@ private slots:
             QStringList facts{dialog->windowTitle(), QString::number(dialog->width()),
                               QString::number(dialog->height())};
             QStringList lines;
+            // Each line as the dialog shows it: a label hidden or outside the
+            // dialog is not read.
             for (auto* label : dialog->findChildren<Label*>())
-                lines << label->objectName() + " " + label->caption();
+                if (label->isVisible() && dialog->rect().contains(label->geometry()))
+                    lines << label->objectName() + " " + label->caption();
             lines.sort();
             facts << lines.join(u'|');
             for (const char* name : {"version", "emblem", "okButton"}) {

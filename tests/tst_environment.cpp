@@ -67,42 +67,91 @@ private slots:
                  folderFit ? folder : QByteArray());
     }
 
+    // Which folder is taken, from what is set and what is fit; "fit" and "open"
+    // are private (0700) and world-readable (0755) folders made for the row.
+    void runtimeFolderChoice_data()
+    {
+        QTest::addColumn<QByteArray>("set"); // XDG_RUNTIME_DIR
+        QTest::addColumn<QByteArray>("session"); // the login session's folder
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::newRow("set: kept") << QByteArray("/elsewhere") << QByteArray("fit")
+                                   << QByteArray("fit") << QByteArray("/elsewhere");
+        QTest::newRow("unset: the session's before the home")
+            << QByteArray() << QByteArray("fit") << QByteArray("fit") << QByteArray("session");
+        QTest::newRow("relative: as unset")
+            << QByteArray("run") << QByteArray("fit") << QByteArray("fit") << QByteArray("session");
+        QTest::newRow("relative, no session folder: the home")
+            << QByteArray("run") << QByteArray("missing") << QByteArray("fit")
+            << QByteArray("home");
+        QTest::newRow("unset, the session's open: the home")
+            << QByteArray() << QByteArray("open") << QByteArray("fit") << QByteArray("home");
+        QTest::newRow("nothing fit") << QByteArray("./run") << QByteArray("open")
+                                     << QByteArray("open") << QByteArray();
+    }
+
+    void runtimeFolderChoice()
+    {
+        QFETCH(QByteArray, set);
+        QFETCH(QByteArray, session);
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, chosen);
+        QTemporaryDir work;
+        const QByteArray base = QFile::encodeName(work.path());
+        auto make = [&](const QByteArray& name, const QByteArray& kind) {
+            const QByteArray folder = base + '/' + name;
+            if (kind != "missing") {
+                mkdir(folder.constData(), 0700);
+                chmod(folder.constData(), kind == "fit" ? 0700 : 0755); // whatever the umask
+            }
+            return folder;
+        };
+        const QByteArray sessionFolder = make("session", session), homeFolder = make("home", home);
+        const QByteArray expected = chosen.isEmpty() || chosen.startsWith('/')
+                                        ? chosen
+                                        : base + '/' + chosen;
+        QCOMPARE(runtimeFolderFor(set, sessionFolder, homeFolder), expected);
+    }
+
     void platform_data()
     {
         QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland"); // WAYLAND_DISPLAY
         QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM; "unset" for none
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("chosen"); // QT_QPA_PLATFORM afterwards
         const QStringList none{"trebuzna"};
+        const QByteArray x(":0"), wayland("wayland-0"), unset("unset");
         QTest::newRow("X display, nothing chosen")
-            << QByteArray(":0") << QByteArray("unset") << none << QByteArray("xcb;wayland");
+            << x << wayland << unset << none << QByteArray("xcb;wayland");
         QTest::newRow("X display, empty variable")
-            << QByteArray(":0") << QByteArray("") << none << QByteArray("xcb;wayland");
-        QTest::newRow("no X display")
-            << QByteArray("") << QByteArray("unset") << none << QByteArray("unset");
+            << x << wayland << QByteArray("") << none << QByteArray("xcb;wayland");
+        QTest::newRow("X display, no Wayland display")
+            << x << QByteArray() << unset << none << QByteArray("xcb");
+        QTest::newRow("no X display") << QByteArray("") << wayland << unset << none << unset;
         QTest::newRow("the person's variable")
-            << QByteArray(":0") << QByteArray("wayland") << none << QByteArray("wayland");
-        QTest::newRow("-platform")
-            << QByteArray(":0") << QByteArray("unset")
-            << QStringList{"trebuzna", "-platform", "wayland"} << QByteArray("unset");
-        QTest::newRow("--platform")
-            << QByteArray(":0") << QByteArray("unset")
-            << QStringList{"trebuzna", "--platform", "wayland"} << QByteArray("unset");
+            << x << wayland << QByteArray("wayland") << none << QByteArray("wayland");
+        QTest::newRow("-platform") << x << wayland << unset
+                                   << QStringList{"trebuzna", "-platform", "wayland"} << unset;
+        QTest::newRow("--platform") << x << wayland << unset
+                                    << QStringList{"trebuzna", "--platform", "wayland"} << unset;
         QTest::newRow("-platform without its value")
-            << QByteArray(":0") << QByteArray("unset") << QStringList{"trebuzna", "-platform"}
+            << x << wayland << unset << QStringList{"trebuzna", "-platform"}
             << QByteArray("xcb;wayland");
         QTest::newRow("-platform=, which Qt does not read")
-            << QByteArray(":0") << QByteArray("unset")
-            << QStringList{"trebuzna", "-platform=wayland"} << QByteArray("xcb;wayland");
+            << x << wayland << unset << QStringList{"trebuzna", "-platform=wayland"}
+            << QByteArray("xcb;wayland");
     }
 
     void platform()
     {
         QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
         QFETCH(QByteArray, platform);
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, chosen);
         qputenv("DISPLAY", display);
+        qputenv("WAYLAND_DISPLAY", wayland);
         if (platform == "unset")
             qunsetenv("QT_QPA_PLATFORM");
         else

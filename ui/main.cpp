@@ -5,6 +5,7 @@
 #include "platform_choice.h"
 #include "qt_options.h"
 #include "runtime_folder.h"
+#include "screen_required.h"
 #include "session_bus.h"
 
 #include <QApplication>
@@ -106,7 +107,9 @@ int main(int argc, char* argv[])
     if (!text.isEmpty())
         return answerInText(argv[0], own, text.contains(QStringLiteral("help-all")));
     preferX11(arguments);
+    holdQtMessages();
     QApplication application(argc, argv);
+    requireScreen();
     announceToDesktop();
     useDesignFontThroughout();
     MainWindow mainWindow;
