@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 # no-files test sees whether the program would.
 scripts/ensure-packages.sh cmake g++ make qt6-base-dev qt6-base-private-dev libjpeg62-turbo-dev libfontconfig-dev libxcb1-dev pkgconf fonts-liberation2 \
     xvfb desktop-file-utils appstream strace dbus-daemon dbus-x11 \
-    at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool orca speech-dispatcher espeak-ng \
+    at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool python3-xlib orca speech-dispatcher espeak-ng \
     weston xwayland qt6-wayland x11-utils openbox mutter xfwm4 kwin-x11 kwin-style-breeze \
     dpkg-dev lintian man-db
 

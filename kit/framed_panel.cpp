@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framed_panel.h"
 
+#include "contrast.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -29,8 +31,15 @@ void FramedPanel::paintEvent(QPaintEvent*)
     // A disabled panel looks exactly like an enabled one.
     QPalette colours = palette();
     colours.setCurrentColorGroup(QPalette::Active);
+    // The theme's bevel, but each line seen on the face: some themes' light line
+    // is the face's own white, and neighbouring cells would melt into one field.
+    const QColor face = colours.button().color(), light = colours.light().color(),
+                 mid = colours.mid().color(), dark = colours.dark().color(),
+                 shadow = colours.shadow().color();
+    colours.setColor(QPalette::Light, standingOut({light, mid, dark, shadow}, face));
+    colours.setColor(QPalette::Dark, standingOut({dark, shadow, mid, light}, face));
     QPainter painter(this);
-    painter.fillRect(rect(), colours.button());
+    painter.fillRect(rect(), face);
     qDrawShadePanel(&painter, rect(), colours, false, 1);
     if (!text.isEmpty()) {
         painter.setPen(pen);

@@ -46,6 +46,12 @@ if [ -z "$entry_class" ] || [ "$entry_class" != "$window_class" ]; then
     exit 1
 fi
 
+# A desktop that launches the entry (StartupNotify) shows feedback until the game
+# ends the startup sequence, which it does as its window shows.
+grep -qx 'StartupNotify=true' "$work/root/usr/share/applications/cz.zudsoftware.Trebuzna.desktop"
+env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" DBUS_SESSION_BUS_ADDRESS=disabled: \
+    "$(dirname "$0")/with_xvfb.sh" 800x600x24 /usr/bin/python3 -B "$(dirname "$0")/startup_notice.py" "$build/ui/trebuzna"
+
 # Each icon is a PNG of its folder's size.
 for size in 32 64 128 256; do
     png="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/cz.zudsoftware.Trebuzna.png"

@@ -17,7 +17,11 @@ work = os.environ["TEST_WORK"]
 log_path = os.path.join(work, "orca.log")
 
 # Orca writes its log through a block-buffered file; this runs it with the log
-# opened line by line, so that each utterance can be read as it is made.
+# opened line by line, so that each utterance can be read as it is made. Orca
+# refuses to start while any process of the user is named "orca", whatever its
+# desktop: the test's Orca is the only one on its private desktop, so its check
+# for others is answered for that desktop alone, and any other Orca of the user
+# (a blind developer's own) is neither seen nor touched.
 ORCA_WITH_LINE_LOG = """
 import builtins, runpy, sys
 log, real_open = sys.argv[1], builtins.open
@@ -27,7 +31,9 @@ def line_open(file, mode="r", *args, **kwargs):
     return real_open(file, mode, *args, **kwargs)
 builtins.open = line_open
 sys.argv = ["orca", "--debug-file=" + log]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+launcher["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())
 """
 
 
@@ -74,8 +80,6 @@ class Speech:
         end = time.monotonic() + seconds
         while time.monotonic() < end:
             if self.orca.poll() is not None:
-                # Orca 43 refuses to start while another Orca of the same user
-                # runs anywhere on the machine, and says so.
                 raise SystemExit(f"FAIL: Orca ended (exit {self.orca.returncode})")
             said = self.since()
             for index, line in enumerate(said):
@@ -93,7 +97,19 @@ def heard_right_after_space(said, what):
 
 
 def key(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    """Presses each key as a person does: modifiers down, the key held for 80 ms,
+    all released, a pause before the next. An instant chord reaches the game
+    while Orca may still be busy with the last key, and Qt drops a key Orca has
+    not answered for in time."""
+    for name in names:
+        *modifiers, last = name.split("+")
+        command = ["xdotool"]
+        for modifier in modifiers:
+            command += ["keydown", modifier, "sleep", "0.03"]
+        command += ["keydown", last, "sleep", "0.08", "keyup", last]
+        for modifier in reversed(modifiers):
+            command += ["sleep", "0.03", "keyup", modifier]
+        subprocess.run(command + ["sleep", "0.1"], check=True)
 
 
 def type_text(text):
@@ -233,20 +249,33 @@ def win_as_the_maker(speech):
     print(f"the greeting: {said}", flush=True)
 
 
+def start_decoy():
+    """Another "Orca" of the same user, as a blind developer always has running:
+    a process of that name, which the test's Orca must neither mind nor touch."""
+    decoy_program = os.path.join(work, "orca")
+    shutil.copy("/bin/sleep", decoy_program)
+    return subprocess.Popen([decoy_program, "3600"])
+
+
 def main():
     quiet_speech()
-    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LINE_LOG, log_path])
-    speech = Speech(orca)
-    speech.wait_for("Screen reader on", "that it is on")
-    program = subprocess.Popen(
-        [sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    )
+    decoy = start_decoy()
+    started = [decoy]
     try:
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LINE_LOG, log_path])
+        started.append(orca)
+        speech = Speech(orca)
+        speech.wait_for("Screen reader on", "that it is on")
+        started.append(subprocess.Popen(
+            [sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        ))
         play(speech)
         win_as_the_maker(speech)
-        print("a keyboard game heard through Orca: every check passed")
+        if decoy.poll() is not None:
+            raise SystemExit(f"FAIL: the other Orca ended ({decoy.returncode})")
+        print("a keyboard game heard through Orca, beside another Orca of the user: every check passed")
     finally:
-        for process in (program, orca):
+        for process in reversed(started):
             process.kill()
             process.wait()  # gone, not a zombie that the next Orca would count
         if os.environ.get("ORCA_GAME_KEEP_LOG"):

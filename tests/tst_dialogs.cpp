@@ -157,26 +157,63 @@ private slots:
         QCOMPARE(scores.lefts[0], 100 - half);
     }
 
-    // A long best name runs under the count: the count covers it, and no pixel of
-    // the name shows in the count's place.
-    void longBestNameRunsUnderTheCount()
+    // A best name too long for its place between the colon and the count covers
+    // neither: the dialog grows as far as the screen allows, and only a name wider
+    // than that is cut short. A name that fits stays centred on x = 100.
+    void longNamesCoverNothing_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");
+        // The widest run of "n" clear of the colon (left 57) and the count (144)
+        // when centred on x = 100.
+        const QFontMetrics metrics(designFont(13, true));
+        QString fitting = QStringLiteral("n");
+        while (metrics.size(Qt::TextSingleLine, fitting + u'n').width() <= 84)
+            fitting += u'n';
+        QTest::newRow("short") << QStringLiteral("Ann") << true;
+        QTest::newRow("exactly fitting") << fitting << true;
+        QTest::newRow("an ordinary full name") << QStringLiteral("Kristýna Dvořáková") << false;
+        QTest::newRow("60 characters") << QString(60, u'x') << false;
+        QTest::newRow("wider than the screen") << QString(400, u'W') << false;
+    }
+
+    void longNamesCoverNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
         Session run;
         QVERIFY(run.start());
-        run.enterNames(QStringLiteral("Bartoloměj Maximilián Nováček"), "Bob");
+        run.enterNames(name, "Bob");
         playWin(run, Side::O, 12);
-        bool underTheCount = false, countAsDrawnAlone = false;
+        QStringList covered;
+        QRect nameAt, dialogAt, screenAt;
+        QString caption, told;
         run.modals.onDialog = [&](QDialog* dialog) {
-            auto* name = dialog->findChild<Label*>("bestNameO");
-            auto* count = dialog->findChild<Label*>("bestCountO");
-            underTheCount = name->geometry().intersects(count->geometry());
-            const QImage whole = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const QImage alone = count->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            countAsDrawnAlone = whole.copy(count->geometry()) == alone;
+            auto at = [&](const char* label) { return dialog->findChild<Label*>(label)->geometry(); };
+            for (const char* row : {"O", "X"})
+                for (const char* part : {"mark", "colon", "bestCount"})
+                    if (at(QByteArray("bestName") + row).intersects(at(QByteArray(part) + row)))
+                        covered << QString::fromLatin1(part) + row;
+            nameAt = at("bestNameO");
+            caption = dialog->findChild<Label*>("bestNameO")->caption();
+            told = dialog->findChild<QPushButton*>("okButton")->accessibleDescription();
+            dialogAt = dialog->geometry();
+            screenAt = dialog->screen()->availableGeometry();
         };
         run.menu("highScoresAction");
-        QVERIFY(underTheCount);
-        QVERIFY(countAsDrawnAlone);
+        QCOMPARE(covered, QStringList());
+        QVERIFY2(screenAt.contains(dialogAt), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                            .arg(dialogAt.x()).arg(dialogAt.y())
+                                                            .arg(dialogAt.width()).arg(dialogAt.height())));
+        QVERIFY((dialogAt.center() - screenAt.center()).manhattanLength() <= 2);
+        QVERIFY(told.contains(name)); // whole, also where the dialog cuts it short
+        if (fits) {
+            QCOMPARE(caption, name);
+            QCOMPARE(nameAt.x(), leftToCentre(100, nameAt.width()));
+            QCOMPARE(dialogAt.width(), 192);
+        } else {
+            QVERIFY(dialogAt.width() > 192);
+        }
     }
 
     // About, High Scores and Winner open in the middle of the screen, wherever

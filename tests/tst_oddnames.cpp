@@ -54,13 +54,17 @@ private slots:
         const QString asKept = QString(typed).replace(QChar(0xD800), QChar::ReplacementCharacter);
         QCOMPARE(run.modals.messages.last(), "Výtězem je: " + asKept);
 
-        QString highScore;
+        // High Scores shows the name, or as much of it as the screen has room for,
+        // and tells it whole.
+        QString shown, told;
         run.modals.onDialog = [&](QDialog* dialog) {
-            highScore = dialog->findChild<Label*>("bestNameO")->caption();
+            shown = dialog->findChild<Label*>("bestNameO")->caption();
+            told = dialog->findChild<QPushButton*>("okButton")->accessibleDescription();
             ModalCatcher::click(dialog->findChild<QPushButton*>("okButton"));
         };
         run.menu("highScoresAction");
-        QCOMPARE(highScore, asKept);
+        QVERIFY(shown == asKept || (shown.endsWith(u'…') && asKept.startsWith(shown.chopped(1))));
+        QVERIFY(told.startsWith("O: " + asKept + ", 5."));
     }
 };
 

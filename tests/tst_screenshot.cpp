@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "about_dialog.h"
+#include "contrast.h"
 #include "framed_panel.h"
 #include "picture.h"
 #include "session.h"
@@ -101,17 +102,19 @@ private slots:
         Session run;
         QVERIFY(run.start());
         const QPalette palette = run.cell(1)->palette();
-        const QRgb light = palette.color(QPalette::Active, QPalette::Light).rgb();
-        const QRgb dark = palette.color(QPalette::Active, QPalette::Dark).rgb();
         scale = qRound(run.window.devicePixelRatioF());
         QCOMPARE(scale, std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR")));
 
         const QRgb button = palette.color(QPalette::Active, QPalette::Button).rgb();
         QImage shot = clientArea(run, [&](const QImage& image) {
-            return !image.isNull() && at(image, 8, 8) == light && at(image, 12, 12) == button;
+            return !image.isNull() && at(image, 8, 8) != button && at(image, 12, 12) == button;
         });
         QCOMPARE(shot.size(), QSize(353, 185) * scale);
-        // The board's raised bevels, from 8 to 168: light on top and left, dark at the far edges.
+        // The board's raised bevels, from 8 to 168: one colour on top and left, one at
+        // the far edges, each seen on the face.
+        const QRgb light = at(shot, 8, 8), dark = at(shot, 168, 9);
+        QVERIFY(contrastRatio(QColor(light), QColor(button)) >= lineContrast);
+        QVERIFY(contrastRatio(QColor(dark), QColor(button)) >= lineContrast);
         for (int t = 8; t < 168; t += 16) {
             QCOMPARE(at(shot, t, 8), light);
             QCOMPARE(at(shot, 8, t), light);

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "high_scores_dialog.h"
 
+#include "contrast.h"
 #include "design.h"
+#include "windows.h"
 #include "label.h"
 #include "mark.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QStringBuilder>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int nameCentre = 100;
 constexpr int twoDigitLeft = 144;
 constexpr int oneDigitShift = 7;
+constexpr int designWidth = 192;
+constexpr int nameGap = 2; // between a name and the colon or the count
+constexpr int screenMargin = 32; // left of the screen's width for the window's frame
 
 // Puts a count 7 pixels further right when it has one digit.
 void placeCount(Label* label, std::int32_t count)
@@ -29,13 +37,15 @@ HighScoresDialog::HighScoresDialog(QWidget* owner, const Game::Best& bestO, cons
     setBackground(Qt::white);
 
     const QColor red = markColour(Side::O), blue = markColour(Side::X);
-    const QColor windowText = palette().windowText().color();
+    // The theme's text colour, where it reads on the dialog's fixed white.
+    const QColor windowText = readableOn(palette().windowText().color(), Qt::white);
     const QFont bold13 = designFont(13, true), bold16 = designFont(16, true);
     new Label(this, "heading", {8, 8}, QStringLiteral("Počet znaků do výtězství:"),
               designFont(11, true), Qt::black);
     new Label(this, "markO", {32, 40}, QStringLiteral("O"), bold13, red);
     new Label(this, "markX", {33, 64}, QStringLiteral("X"), bold13, blue);
-    new Label(this, "colonO", {48, 37}, QStringLiteral(":"), bold16, red);
+    const auto* colonO =
+        new Label(this, "colonO", {48, 37}, QStringLiteral(":"), bold16, red);
     new Label(this, "colonX", {48, 61}, QStringLiteral(":"), bold16, blue);
     auto* nameO =
         new Label(this, "bestNameO", {75, 41}, QStringLiteral("Name1"), bold13, windowText);
@@ -58,14 +68,34 @@ HighScoresDialog::HighScoresDialog(QWidget* owner, const Game::Best& bestO, cons
     countX->setCaption(QString::number(bestX.marks));
     placeCount(countO, bestO.marks);
     placeCount(countX, bestX.marks);
-    nameO->setLeft(leftToCentre(nameCentre, nameO->width()));
-    nameX->setLeft(leftToCentre(nameCentre, nameX->width()));
+    // A name wider than its place between the colon and the count starts after the
+    // colon and moves the counts right, the dialog growing with them as far as the
+    // screen allows; only beyond that is the name cut short.
+    const int nameLeftmost = colonO->geometry().right() + 1 + nameGap;
+    const int widest = (owner ? owner : this)->screen()->availableGeometry().width() - screenMargin;
+    const int nameRoom = std::max(widest, designWidth) - designWidth + twoDigitLeft - nameGap
+                         - nameLeftmost;
+    int growth = 0;
+    for (Label* name : {nameO, nameX}) {
+        if (name->width() > nameRoom)
+            name->setCaption(QFontMetrics(name->font())
+                                 .elidedText(name->caption(), Qt::ElideRight, nameRoom,
+                                             Qt::TextShowMnemonic));
+        name->setLeft(std::max(leftToCentre(nameCentre, name->width()), nameLeftmost));
+        growth = std::max(growth, name->geometry().right() + 1 + nameGap - twoDigitLeft);
+    }
+    for (Label* count : {countO, countX})
+        count->setLeft(count->x() + growth);
+    button->move(button->x() + growth / 2, button->y());
+    resize(designWidth + growth, height());
+    centreOnScreen(*this);
 
     // Each piece of a row is a label of its own, too short for a screen reader to
     // read as the dialog opens: the rows are told on OK, which has the focus.
-    auto row = [](Side side, const Label* name, const Label* count) -> QString {
-        return markText(side) % u": " % name->caption() % u", " % count->caption();
+    // The whole name, also where the dialog shows it cut short.
+    auto row = [](Side side, const Game::Best& best) -> QString {
+        return markText(side) % u": " % QString::fromStdString(best.name) % u", "
+               % QString::number(best.marks);
     };
-    button->setAccessibleDescription(row(Side::O, nameO, countO) % u". "
-                                     % row(Side::X, nameX, countX) % u'.');
+    button->setAccessibleDescription(row(Side::O, bestO) % u". " % row(Side::X, bestX) % u'.');
 }
