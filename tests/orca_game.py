@@ -63,7 +63,7 @@ class Speech:
                 text = log.read()
         except FileNotFoundError:
             return
-        self.heard = re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", text)
+        self.heard = re.findall(r"SPEECH OUTPUT: '(.*?)' ?\[?\{", text)
 
     def mark(self):
         self.read()
@@ -96,12 +96,26 @@ def heard_right_after_space(said, what):
         raise SystemExit(f"FAIL: {what} was not said right after Space: {said}")
 
 
+def orca_at_rest():
+    """Waits until Orca has written nothing for 0.3 s: it has dealt with what came
+    before. Qt waits only a moment for Orca's answer to a key; a key pressed while
+    Orca is busy goes to the game unannounced, and Orca, hearing of the key after
+    its effect, says nothing of it (or a chord is lost)."""
+    end = time.monotonic() + 20
+    last = -1
+    while time.monotonic() < end:
+        size = os.path.getsize(log_path) if os.path.exists(log_path) else 0
+        if size == last:
+            return
+        last = size
+        time.sleep(0.3)
+
+
 def key(*names):
-    """Presses each key as a person does: modifiers down, the key held for 80 ms,
-    all released, a pause before the next. An instant chord reaches the game
-    while Orca may still be busy with the last key, and Qt drops a key Orca has
-    not answered for in time."""
+    """Presses each key as a person does, once Orca is at rest: modifiers down,
+    the key held for 80 ms, all released."""
     for name in names:
+        orca_at_rest()
         *modifiers, last = name.split("+")
         command = ["xdotool"]
         for modifier in modifiers:
@@ -113,7 +127,8 @@ def key(*names):
 
 
 def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+    for letter in text:
+        key("space" if letter == " " else letter)
 
 
 def cell(row, column, content):
@@ -129,7 +144,24 @@ def play(speech):
     speech.wait_for("Jméno hráče O", "O's name entry")
     type_text("Ann")
     key("Tab")
-    type_text("Bob")
+    # (xdotool types a letter off the keyboard's map as a key Orca cannot name,
+    # and Orca's key handling fails on it: Czech letters are left to the in-process test.)
+    type_text("Eva Nova")
+    # The name read whole: word by word both ways (where Qt's own entry would
+    # freeze the game), as a line, and as Tab lands on the entry again.
+    for keys, wanted, what in (
+        (["ctrl+Left"], "Nova", "the word left"),
+        (["ctrl+Left"], "Eva", "the first word"),
+        (["ctrl+Right"], "Eva", "the word right"),
+        (["ctrl+Right"], "Nova", "the last word"),
+        # Orca's "say line": the key KP_8 with NumLock off, whose keysym is KP_Up.
+        (["KP_Up"], "Eva Nova", "the line"),
+        (["shift+Tab", "Tab"], "Eva Nova", "the entry as Tab lands on it"),
+    ):
+        speech.mark()
+        key(*keys)
+        said = speech.wait_for(wanted, what)
+        print(f"{what}: {said}", flush=True)
     key("Tab")
     speech.wait_for("OK", "the OK button")
     speech.mark()

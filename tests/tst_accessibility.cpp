@@ -4,6 +4,7 @@
 #include "session.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -46,6 +47,70 @@ class TestAccessibility : public QObject {
     }
 
 private slots:
+    // A screen reader asks an entry for the piece of its text at, before and
+    // after each offset, by every kind of boundary: each call returns, with the
+    // piece it names. Words are told whole, also at the end of the text.
+    void nameEntryText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("wordAt"); // for each offset from 0 to the end
+        QTest::newRow("empty") << QString() << QStringList{""};
+        QTest::newRow("a blank") << QString(" ") << QStringList{" ", " "};
+        QTest::newRow("Ana") << QString("Ana") << QStringList(4, "Ana");
+        QTest::newRow("Šárka Nová") << QString("Šárka Nová")
+                                    << QStringList(5, "Šárka") + QStringList{" "}
+                                           + QStringList(5, "Nová");
+        QTest::newRow("two blanks between") << QString("a  b")
+                                            << QStringList{"a", "  ", "  ", "b", "b"};
+        QTest::newRow("1,000 characters") << QString(1000, u'm')
+                                          << QStringList(1001, QString(1000, u'm'));
+    }
+
+    void nameEntryText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, wordAt);
+        activateAccessibility();
+        Session run;
+        QVERIFY(run.start());
+        run.nameEntry(Side::O)->setText(text);
+        QAccessibleInterface* entry = of(run.nameEntry(Side::O));
+        QCOMPARE(entry->role(), QAccessible::EditableText);
+        QAccessibleTextInterface* reading = entry->textInterface();
+        QVERIFY(reading);
+        const int length = int(text.size());
+        QCOMPARE(reading->characterCount(), length);
+
+        // The attributes run over the whole text: a reader speaks all of it.
+        int start = -2, end = -2;
+        reading->attributes(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, length));
+
+        using Ask = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType,
+                                                          int*, int*) const;
+        for (Ask ask : {&QAccessibleTextInterface::textAtOffset,
+                        &QAccessibleTextInterface::textBeforeOffset,
+                        &QAccessibleTextInterface::textAfterOffset})
+            for (auto kind : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                              QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                              QAccessible::LineBoundary, QAccessible::NoBoundary})
+                for (int offset = -1; offset <= length; ++offset) {
+                    const QString piece = (reading->*ask)(offset, kind, &start, &end);
+                    const QString where =
+                        QStringLiteral("kind %1 at %2: %3..%4").arg(kind).arg(offset).arg(start).arg(end);
+                    QVERIFY2(0 <= start && start <= end && end <= length
+                                 ? piece == text.mid(start, end - start)
+                                 : piece.isEmpty(),
+                             qPrintable(where));
+                    if (ask == &QAccessibleTextInterface::textAtOffset && offset >= 0) {
+                        if (kind == QAccessible::WordBoundary)
+                            QVERIFY2(piece == wordAt[offset], qPrintable(where + " " + piece));
+                        else if (kind != QAccessible::CharBoundary)
+                            QVERIFY2(piece == text, qPrintable(where));
+                    }
+                }
+    }
+
     void cellsTellTheirPlaceContentAndState()
     {
         Session run;

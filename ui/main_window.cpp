@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "about_dialog.h"
+#include "accessible_line_edit.h"
 #include "board_view.h"
 #include "design.h"
 #include "framed_panel.h"
@@ -28,11 +29,14 @@
 namespace {
 
 // Screen readers see the main window as a window; Qt would report a plain
-// top-level widget as a client area.
+// top-level widget as a client area. The name entries are read whole.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
-    auto* window = qobject_cast<MainWindow*>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+    if (auto* window = qobject_cast<MainWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* entry = qobject_cast<QLineEdit*>(object))
+        return new AccessibleLineEdit(entry);
+    return nullptr;
 }
 
 constexpr QSize clientSize(353, 185);
