@@ -13,9 +13,25 @@ done
 echo "Installing: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-# Another installation (unattended upgrades on a new machine) may hold the package
-# locks for minutes: wait for it, as apt says while it waits, rather than fail.
-wait_for_lock=(-o DPkg::Lock::Timeout=900)
-"${sudo[@]}" apt-get "${wait_for_lock[@]}" update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait_for_lock[@]}" install -y -qq \
-    --no-install-recommends "${missing[@]}"
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+
+# apt-get ARGUMENTS, waiting while another installation (unattended upgrades, on a
+# new machine, often for minutes) holds the package system's locks; apt's own
+# lock timeout does not cover the package lists that `update` writes.
+apt_get() {
+    local waited=0
+    until "${sudo[@]}" apt-get "$@" 2> "$errors"; do
+        if ! grep -q 'Could not get lock' "$errors" || [ "$waited" -ge 1800 ]; then
+            cat "$errors" >&2
+            return 1
+        fi
+        [ "$waited" -gt 0 ] || echo "Waiting for another installation to finish ($(grep -m1 -o 'held by process.*' "$errors"))"
+        sleep 5
+        waited=$((waited + 5))
+    done
+    cat "$errors" >&2
+}
+
+apt_get update -qq
+DEBIAN_FRONTEND=noninteractive apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -21,6 +21,12 @@ screen = (1024, 768)
 
 def start_weston():
     """weston in the Xvfb window, with XWayland; returns it and XWayland's display."""
+    # XWayland makes its socket in /tmp/.X11-unix, which the system makes as it
+    # boots where an X server is installed; the private Xvfbs of the tests listen
+    # on abstract sockets alone and never make it, so a new machine may lack it.
+    if not os.path.isdir("/tmp/.X11-unix"):
+        os.makedirs("/tmp/.X11-unix", exist_ok=True)
+        os.chmod("/tmp/.X11-unix", 0o1777)
     log_path = os.path.join(work, "weston.log")
     log = open(log_path, "w")
     # No on-screen keyboard: it would take the keys meant for the name entries.
