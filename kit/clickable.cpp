@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "clickable.h"
 
+#include "focus_announcement.h"
 #include "windows.h"
 
 #include <QAccessibleWidget>
@@ -103,7 +104,12 @@ void Clickable::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!event->isAutoRepeat() && !locked)
+        if (event->isAutoRepeat())
+            break;
+        // A refused press is heard too: the control read again, as it is now.
+        if (locked)
+            announceFocusAgain(*this);
+        else
             emit clicked();
         break;
     default:

@@ -2,6 +2,7 @@
 #include "framed_panel.h"
 #include "label.h"
 #include "session.h"
+#include "test_games.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -198,6 +199,30 @@ private slots:
 
         QCOMPARE(focusEvents, heard);
         QCOMPARE(run.game().marks(Side::X), first == cell ? 0 : 1);
+    }
+
+    // Space on the finished board places nothing, and is heard: the cell read again.
+    void spaceOnTheFinishedBoardIsHeard()
+    {
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        for (int cell : winningGame(Side::O, 5))
+            run.play({cell});
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QWidget* cursor = QApplication::focusWidget();
+        QVERIFY(qobject_cast<FramedPanel*>(cursor));
+        const QString name = of(cursor)->text(QAccessible::Name);
+        const QStringList board = run.board();
+
+        focusEvents.clear();
+        activateAccessibility();
+        const auto previous = QAccessible::installUpdateHandler(recordFocus);
+        QTest::keyClick(cursor, Qt::Key_Space);
+        QAccessible::installUpdateHandler(previous);
+
+        QCOMPARE(focusEvents, QStringList{cursor->objectName() + ": " + name});
+        QCOMPARE(run.board(), board);
     }
 
     void aWholeGameThroughPressActions()

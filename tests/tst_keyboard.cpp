@@ -270,6 +270,13 @@ private slots:
         QCOMPARE(run.nameEntry(Side::O)->text(), "Cy");
         key(run, Qt::Key_Tab);
         key(run, Qt::Key_Tab);
+        QCOMPARE(focused(run), run.okButton());
+        // No cell of the board before keeps a tab stop: Tab from OK goes round to
+        // O's name.
+        key(run, Qt::Key_Tab);
+        QCOMPARE(focused(run), run.nameEntry(Side::O));
+        key(run, Qt::Key_Backtab);
+        QCOMPARE(focused(run), run.okButton());
         key(run, Qt::Key_Return);
         QCOMPARE(run.playerLine(Side::O)->caption(), "O=Cy");
         QCOMPARE(focusedCell(run), 1);

@@ -51,6 +51,18 @@ void open(Session& run, const char* command, Way way)
 
 Q_DECLARE_METATYPE(Way)
 
+// True when the cell shows the keyboard cursor: its dotted rectangle, two pixels
+// inside its edges, drawn on the face.
+bool drawsCursor(FramedPanel* cell)
+{
+    const QImage shot = cell->grab().toImage();
+    const QRgb face = shot.pixel(cell->width() / 2, cell->height() / 2);
+    for (int x = 2; x < cell->width() - 2; ++x)
+        if (shot.pixel(x, 2) != face)
+            return true;
+    return false;
+}
+
 // The menu bar from the keyboard, and where the focus is after a dialog.
 class TestMenus : public QObject {
     Q_OBJECT
@@ -125,6 +137,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&run.window));
         QWidget* before = run.cell(1);
         QTRY_COMPARE(QApplication::focusWidget(), before);
+        // The cursor drawn, as in a keyboard game.
+        QTest::keyClick(before, Qt::Key_Right);
+        QTest::keyClick(run.cell(2), Qt::Key_Left);
+        QVERIFY(drawsCursor(run.cell(1)));
         QTest::keyClick(before, Qt::Key_F10);
         auto* file = run.window.findChild<QMenu*>("fileMenu");
         QTRY_VERIFY(file->isVisible());
@@ -135,6 +151,7 @@ private slots:
         QTRY_VERIFY(!file->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_COMPARE(QApplication::focusWidget(), before);
+        QVERIFY(drawsCursor(run.cell(1))); // the dotted rectangle again, where the focus is
         QTest::keyClick(before, Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run.cell(2)));
     }
