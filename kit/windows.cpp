@@ -2,6 +2,7 @@
 #include "windows.h"
 
 #include "frame_extents.h"
+#include "placement.h"
 #include "x11_focus.h"
 
 #include <QApplication>
@@ -17,35 +18,33 @@
 
 namespace {
 
-// Places the window so that it lies centred on its screen with its frame.
+// Places the window so that it lies centred on its monitor with its frame.
 // Returns whether the frame was known.
 bool centreWithFrame(QWidget& window)
 {
-    const QPoint centre = window.screen()->geometry().center();
+    const QRect monitor = monitorFor(window)->geometry();
     if (!window.internalWinId()) {
         // Some managers (weston's for X11) take a window's place from its
         // creation, which asking for the frame brings about.
-        QRect client = window.geometry();
-        client.moveCenter(centre);
-        window.move(client.topLeft());
+        window.move(centredClientArea(monitor, window.size(), {}).topLeft());
     }
-    if (const std::optional<QMargins> margins = frameAround(window)) {
-        QRect frame = window.geometry().marginsAdded(*margins);
-        frame.moveCenter(centre);
-        const QPoint client = frame.topLeft() + QPoint(margins->left(), margins->top());
+    if (const std::optional<QMargins> told = frameAround(window)) {
+        const QMargins margins = inWindowPixels(*told, window.devicePixelRatioF());
+        const QPoint client = centredClientArea(monitor, window.size(), margins).topLeft();
         // The widget's position is its frame's, as far as Qt knows the frame; the
         // native window's is the client area's, and set so it is the program's
         // own, which every manager respects (KWin places a window by its own
         // policy where Qt has not yet passed a position on).
         window.move(client + (window.pos() - window.geometry().topLeft()));
         window.windowHandle()->setPosition(client);
-        return !margins->isNull();
+        return !told->isNull();
     }
-    QRect frame = window.frameGeometry();
-    const bool known = frame != window.geometry();
-    frame.moveCenter(centre);
-    window.move(frame.topLeft());
-    return known;
+    const QRect frame = window.frameGeometry(), client = window.geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    window.move(centredClientArea(monitor, client.size(), margins).topLeft()
+                - QPoint(margins.left(), margins.top()));
+    return frame != client;
 }
 
 // Centres a window placed without its frame again once the manager has framed it

@@ -10,7 +10,9 @@ close the message; then the arrows must move the cursor and Alt+H open High
 Scores, whose OK puts the focus back on the board. Keys and clicks go through
 the X server; what happens is read through AT-SPI. Run under Xvfb and a D-Bus
 session of its own (see on_private_desktop.sh).
-Usage: desktop_manager.py MANAGER PROGRAM"""
+With a DPI (192 for a scale of 2), the desktop's Xft.dpi says so, as a scaled
+desktop does, and Qt scales the game by it.
+Usage: desktop_manager.py MANAGER PROGRAM [DPI]"""
 
 import os
 import re
@@ -91,8 +93,10 @@ def check_centred(what):
 
 
 def click_inside(node):
+    # Qt tells places in its device-independent pixels, the X server takes the screen's.
     extents = node.get_extents(Atspi.CoordType.SCREEN)
-    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    x, y = (round(scale * (extents.x + extents.width / 2)),
+            round(scale * (extents.y + extents.height / 2)))
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
@@ -154,7 +158,12 @@ def play():
     check_centred("About")
 
 
+scale = int(sys.argv[3]) / 96 if len(sys.argv) > 3 else 1
+
+
 def main():
+    if len(sys.argv) > 3:
+        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {sys.argv[3]}\n", text=True, check=True)
     manager = subprocess.Popen(MANAGERS[sys.argv[1]], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     program = None

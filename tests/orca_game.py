@@ -111,19 +111,22 @@ def orca_at_rest():
         time.sleep(0.3)
 
 
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
 def key(*names):
-    """Presses each key as a person does, once Orca is at rest: modifiers down,
-    the key held for 80 ms, all released."""
+    """Presses each key as a person does, each press once Orca is at rest: the
+    modifiers held down first, then the key held for 80 ms, all released."""
     for name in names:
-        orca_at_rest()
         *modifiers, last = name.split("+")
-        command = ["xdotool"]
         for modifier in modifiers:
-            command += ["keydown", modifier, "sleep", "0.03"]
-        command += ["keydown", last, "sleep", "0.08", "keyup", last]
+            orca_at_rest()
+            xdotool("keydown", modifier)
+        orca_at_rest()
+        xdotool("keydown", last, "sleep", "0.08", "keyup", last)
         for modifier in reversed(modifiers):
-            command += ["sleep", "0.03", "keyup", modifier]
-        subprocess.run(command + ["sleep", "0.1"], check=True)
+            xdotool("sleep", "0.03", "keyup", modifier)
 
 
 def type_text(text):

@@ -3,9 +3,10 @@
 
 #include "contrast.h"
 #include "design.h"
-#include "windows.h"
 #include "label.h"
 #include "mark.h"
+#include "placement.h"
+#include "windows.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -72,7 +73,7 @@ HighScoresDialog::HighScoresDialog(QWidget* owner, const Game::Best& bestO, cons
     // colon and moves the counts right, the dialog growing with them as far as the
     // screen allows; only beyond that is the name cut short.
     const int nameLeftmost = colonO->geometry().right() + 1 + nameGap;
-    const int widest = (owner ? owner : this)->screen()->availableGeometry().width() - screenMargin;
+    const int widest = monitorFor(*this)->availableGeometry().width() - screenMargin;
     const int nameRoom = std::max(widest, designWidth) - designWidth + twoDigitLeft - nameGap
                          - nameLeftmost;
     int growth = 0;
