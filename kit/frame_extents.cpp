@@ -38,9 +38,10 @@ xcb_window_t rootOf(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// True when the running manager lists the request among what it supports (KWin
-// does not, and does not answer it).
-bool answersRequest(xcb_connection_t* connection)
+// True when the running manager lists the hint among what it supports: KWin does
+// not list the frame request, and does not answer it; dwm and i3 do not list the
+// frame extents, and never set them.
+bool supports(xcb_connection_t* connection, const char* hint)
 {
     const Reply list = property(connection, rootOf(connection), atom(connection, "_NET_SUPPORTED"),
                                 XCB_ATOM_ATOM, 4096);
@@ -48,8 +49,7 @@ bool answersRequest(xcb_connection_t* connection)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
     const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
-    return std::find(atoms, atoms + count, atom(connection, "_NET_REQUEST_FRAME_EXTENTS"))
-           != atoms + count;
+    return std::find(atoms, atoms + count, atom(connection, hint)) != atoms + count;
 }
 
 // The window's _NET_FRAME_EXTENTS, which the manager sets: left, right, top, bottom.
@@ -98,7 +98,7 @@ QMargins frameOfShownWindow(xcb_connection_t* connection, xcb_atom_t extents)
 
 } // namespace
 
-bool windowManagerRuns()
+bool windowManagerTellsFrames()
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
@@ -106,7 +106,8 @@ bool windowManagerRuns()
     // A manager names its check window on the root.
     const Reply check = property(connection, rootOf(connection),
                                  atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
-    return check && xcb_get_property_value_length(check.get()) == 4;
+    return check && xcb_get_property_value_length(check.get()) == 4
+           && supports(connection, "_NET_FRAME_EXTENTS");
 }
 
 std::optional<QMargins> frameAround(QWidget& window)
@@ -118,7 +119,7 @@ std::optional<QMargins> frameAround(QWidget& window)
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     if (const QMargins known = frameOf(connection, id, extents); !known.isNull())
         return known;
-    if (answersRequest(connection))
+    if (supports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
         if (const QMargins answer = ask(connection, id, extents); !answer.isNull())
             return answer;
     return frameOfShownWindow(connection, extents);

@@ -15,5 +15,6 @@ class QWidget;
 // whole. Nothing on other platforms. Creates the native window.
 std::optional<QMargins> frameAround(QWidget& window);
 
-// True on X11 while a window manager runs.
-bool windowManagerRuns();
+// True on X11 while a window manager runs that tells the frames it draws
+// (_NET_FRAME_EXTENTS); dwm and i3, for two, never do.
+bool windowManagerTellsFrames();

@@ -49,7 +49,8 @@ bool centreWithFrame(QWidget& window)
 
 // Centres a window placed without its frame again once the manager has framed it
 // (a manager that tells no frame in advance, such as KWin, frames the first
-// window of a program unforeseen).
+// window of a program unforeseen). Where the manager never tells a frame, it is
+// not waited for: every move, the player's too, would be undone.
 class CentreWhenFramed : public QObject {
 public:
     using QObject::QObject;
@@ -74,7 +75,7 @@ protected:
 void centreOnScreen(QWidget& window)
 {
     const QString waiting = QStringLiteral("centreWhenFramed");
-    if (!centreWithFrame(window) && windowManagerRuns()
+    if (!centreWithFrame(window) && windowManagerTellsFrames()
         && !window.findChild<QObject*>(waiting, Qt::FindDirectChildrenOnly)) {
         auto* filter = new CentreWhenFramed(&window);
         filter->setObjectName(waiting);

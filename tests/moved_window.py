@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Under a window manager that never tells the frame it draws (dwm), a window
+the player has moved stays where it was moved: also after a dialog has taken the
+focus and given it back. Run by on_private_desktop.sh. Usage: moved_window.py PROGRAM"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+from screen_reader_game import key, wait_for
+
+MAIN_TITLE = "Zud Software CZ  Trebuzna ver. 1.3"
+MOVED_TO = (40, 50)
+
+
+def window_named(name):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+def place(window):
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    return tuple(int(re.search(label + r":\s+(-?\d+)", info).group(1))
+                 for label in ("Absolute upper-left X", "Absolute upper-left Y"))
+
+
+def shown(window):
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True)
+    return info.returncode == 0 and "IsViewable" in info.stdout
+
+
+def close_with_enter(window):
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+    key("Return")
+    wait_for(lambda: not shown(window), "the window to close")
+
+
+def main():
+    manager = subprocess.Popen(["dwm"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    game = None
+    try:
+        wait_for(lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout,
+            "dwm to manage the screen")
+        game = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+        for notice in ("first", "second"):
+            close_with_enter(wait_for(lambda: window_named("^trebuzna$"), f"the {notice} notice"))
+        main_window = wait_for(lambda: window_named(MAIN_TITLE), "the main window")
+        subprocess.run(["xdotool", "windowmove", main_window, *map(str, MOVED_TO)], check=True)
+        wait_for(lambda: place(main_window) == MOVED_TO, f"the main window moved to {MOVED_TO}", 10)
+        # The focus to High Scores and back.
+        subprocess.run(["xdotool", "windowactivate", "--sync", main_window], check=True)
+        key("F10", "Right", "Return")  # High Scores: dwm keeps Alt+letter for itself
+        close_with_enter(wait_for(lambda: window_named("High Scores"), "High Scores"))
+        subprocess.run(["xdotool", "windowactivate", "--sync", main_window], check=True)
+        # Where a move would be undone, it is undone as the window's events come in.
+        end = time.monotonic() + 2
+        while time.monotonic() < end:
+            if place(main_window) != MOVED_TO:
+                raise SystemExit(f"FAIL: the main window moved back to {place(main_window)}")
+            time.sleep(0.1)
+        print(f"moved to {MOVED_TO} under dwm, and still there after High Scores")
+    finally:
+        if game:
+            game.kill()
+        manager.kill()
+
+
+if __name__ == "__main__":
+    main()
