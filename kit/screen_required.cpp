@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
@@ -19,6 +20,7 @@ struct HeldMessage {
 
 QtMessageHandler passedOn = nullptr;
 QList<HeldMessage> held;
+std::mutex holding; // Qt's own threads may speak while the application is made
 
 [[noreturn]] void exitWithoutScreen()
 {
@@ -38,6 +40,7 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     // wrong while the application object is made.
     if (type == QtFatalMsg)
         exitWithoutScreen();
+    const std::lock_guard<std::mutex> lock(holding);
     held.append({type, QString::fromUtf8(context.category), QString::fromUtf8(context.file),
                  QString::fromUtf8(context.function), text, context.line});
 }
@@ -55,6 +58,7 @@ void requireScreen()
     if (!QGuiApplication::primaryScreen())
         exitWithoutScreen();
     qInstallMessageHandler(passedOn);
+    const std::lock_guard<std::mutex> lock(holding);
     for (const HeldMessage& message : std::as_const(held)) {
         const QByteArray category = message.category.toUtf8(), file = message.file.toUtf8(),
                          function = message.function.toUtf8();
