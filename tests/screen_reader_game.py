@@ -14,7 +14,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 failures = []
 
@@ -63,32 +63,43 @@ def application():
     return next((a for a in children(desktop) if a.get_name() == "trebuzna"), None)
 
 
+def role_of(node):
+    """The node's role; None for one gone since it was listed (a box closing)."""
+    try:
+        return node.get_role()
+    except GLib.Error:
+        return None
+
+
 def main_window():
     app = application()
-    return app and next((w for w in children(app) if w.get_role() == Atspi.Role.FRAME), None)
+    return app and next((w for w in children(app) if role_of(w) == Atspi.Role.FRAME), None)
 
 
 def box_saying(prefix):
     """The open message box whose text starts with prefix."""
     app = application()
     for window in children(app) if app else []:
-        if window.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG):
-            if any((n.get_name() or "").startswith(prefix) for n in walk(window)):
-                return window
+        if role_of(window) in (Atspi.Role.ALERT, Atspi.Role.DIALOG):
+            try:
+                if any((n.get_name() or "").startswith(prefix) for n in walk(window)):
+                    return window
+            except GLib.Error:  # closed while read
+                pass
     return None
 
 
 def dialog_titled(title):
     app = application()
     return app and next(
-        (w for w in children(app) if w.get_role() == Atspi.Role.DIALOG and w.get_name() == title),
+        (w for w in children(app) if role_of(w) == Atspi.Role.DIALOG and w.get_name() == title),
         None,
     )
 
 
 def boxes_open():
     app = application()
-    return [w for w in children(app) if w.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG)]
+    return [w for w in children(app) if role_of(w) in (Atspi.Role.ALERT, Atspi.Role.DIALOG)]
 
 
 def named(root, name, role=None):
