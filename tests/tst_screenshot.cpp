@@ -106,8 +106,10 @@ private slots:
         QCOMPARE(scale, std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR")));
 
         const QRgb button = palette.color(QPalette::Active, QPalette::Button).rgb();
+        // Until the board is drawn to its far corner: a grab can catch it half painted.
         QImage shot = clientArea(run, [&](const QImage& image) {
-            return !image.isNull() && at(image, 8, 8) != button && at(image, 12, 12) == button;
+            return !image.isNull() && at(image, 8, 8) != button && at(image, 12, 12) == button
+                   && at(image, 168, 161) != button && at(image, 161, 168) != button;
         });
         QCOMPARE(shot.size(), QSize(353, 185) * scale);
         // The board's raised bevels, from 8 to 168: one colour on top and left, one at
