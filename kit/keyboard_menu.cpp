@@ -1,31 +1,86 @@
 // SPDX-License-Identifier: MIT
 #include "keyboard_menu.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
+#include <QShortcut>
 
-void openFromKeyboard(QMenuBar& bar, QMenu& menu)
+MenuBarKeyboard::MenuBarKeyboard(QMenuBar& bar, QMenu& first)
+    : QObject(&bar), bar(bar), first(first)
 {
-    const QPointer<QWidget> before = QApplication::focusWidget();
+    // Application-wide, so that F10 reaches the open menu too; a modal window
+    // still blocks it.
+    new QShortcut(Qt::Key_F10, &bar, this, &MenuBarKeyboard::pressF10, Qt::ApplicationShortcut);
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != &this->bar && now->window() == this->bar.window())
+            keyboardBefore = now;
+    });
+    // For clicks anywhere in the window, and the bar's own keys.
+    qApp->installEventFilter(this);
+    for (QAction* action : bar.actions())
+        if (QMenu* menu = action->menu())
+            connect(menu, &QMenu::aboutToHide, this, &MenuBarKeyboard::giveTheKeyboardBackLater);
+}
+
+void MenuBarKeyboard::pressF10()
+{
+    if (bar.hasFocus() || bar.activeAction()) {
+        leave();
+        return;
+    }
     bar.setFocus(Qt::MenuBarFocusReason);
-    bar.setActiveAction(menu.menuAction());
-    menu.setActiveAction(menu.actions().value(0));
-    // Qt hands the focus back only for a bar it opened itself: watch the focus
-    // until it leaves the bar for good, to a command's window or to nothing.
-    auto* watch = new QObject(&bar);
-    QObject::connect(qApp, &QApplication::focusChanged, watch,
-                     [&bar, before, watch](QWidget* old, QWidget* now) {
-                         if (old != &bar || now == &bar || qobject_cast<QMenu*>(now))
-                             return;
-                         if (!now && before) // once the bar has done clearing its focus
-                             QMetaObject::invokeMethod(before, [before] {
-                                 if (!before)
-                                     return;
-                                 before->activateWindow();
-                                 before->setFocus(Qt::MenuBarFocusReason);
-                             }, Qt::QueuedConnection);
-                         watch->deleteLater();
-                     });
+    bar.setActiveAction(first.menuAction());
+    first.setActiveAction(first.actions().value(0));
+}
+
+bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn: // back from a command's window
+        if (watched == &bar)
+            giveTheKeyboardBackLater();
+        break;
+    case QEvent::MouseButtonPress: {
+        // A click elsewhere in the window leaves the bar, as in GTK; Qt would keep
+        // the keyboard in it.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (bar.hasFocus() && widget && widget != &bar && widget->window() == bar.window())
+            leave();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void MenuBarKeyboard::leave()
+{
+    bar.setActiveAction(nullptr);
+    giveTheKeyboardBack();
+}
+
+// Qt leaves the focus on a bar it did not enter itself once it is done with it:
+// nothing highlighted and no menu open. Checked once the bar has handled what
+// set it off.
+void MenuBarKeyboard::giveTheKeyboardBackLater()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        if (bar.hasFocus() && !bar.activeAction() && !QApplication::activePopupWidget())
+            giveTheKeyboardBack();
+    }, Qt::QueuedConnection);
+}
+
+void MenuBarKeyboard::giveTheKeyboardBack()
+{
+    if (!keyboardBefore)
+        return;
+    // The closed menu may have taken the window's activation with it.
+    keyboardBefore->activateWindow();
+    keyboardBefore->setFocus(Qt::MenuBarFocusReason);
 }

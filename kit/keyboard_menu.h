@@ -1,10 +1,33 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+
 class QMenu;
 class QMenuBar;
+class QWidget;
 
-// Opens a menu of the bar from the keyboard, as its Alt+letter does: on its first
-// command, the bar taking the arrows along it while it is open, and the focus back
-// where it was once the bar is left with Escape.
-void openFromKeyboard(QMenuBar& bar, QMenu& menu);
+// F10 for a menu bar, as in GTK and GNOME programs: it opens the first menu on its
+// first command, as that menu's Alt+letter does, and pressed again it leaves the
+// bar. However the bar is left (Escape, Alt, F10, a click, a command), the keyboard
+// goes back to where it was before the bar took it: Qt does that only for a bar it
+// entered itself, by Alt.
+class MenuBarKeyboard : public QObject
+{
+public:
+    MenuBarKeyboard(QMenuBar& bar, QMenu& first);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pressF10();
+    void leave();
+    void giveTheKeyboardBackLater();
+    void giveTheKeyboardBack();
+
+    QMenuBar& bar;
+    QMenu& first;
+    QPointer<QWidget> keyboardBefore; // the last focus in the bar's window outside the bar
+};

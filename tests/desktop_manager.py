@@ -14,14 +14,13 @@ With a DPI (192 for a scale of 2), the desktop's Xft.dpi says so, as a scaled
 desktop does, and Qt scales the game by it.
 Usage: desktop_manager.py MANAGER PROGRAM [DPI]"""
 
-import os
 import re
 import subprocess
 import sys
 import time
 
 from screen_reader_game import (box_saying, boxes_open, cells, check, dialog_titled, failures,
-                                focused_cell, has_state, key, main_window, named,
+                                focused_cell, game_under, has_state, key, main_window, named,
                                 type_text, wait_for)
 
 import gi
@@ -35,13 +34,6 @@ MANAGERS = {
     "kwin": ["kwin_x11", "--replace"],
     "xfwm4": ["xfwm4", "--replace"],
 }
-
-
-def manager_running():
-    """True once a window manager has announced itself on the root window."""
-    root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                          capture_output=True, text=True).stdout
-    return "window id" in root
 
 
 SCREEN_CENTRE = (1024 / 2, 768 / 2)  # on_private_desktop.sh's screen
@@ -164,19 +156,9 @@ scale = int(sys.argv[3]) / 96 if len(sys.argv) > 3 else 1
 def main():
     if len(sys.argv) > 3:
         subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {sys.argv[3]}\n", text=True, check=True)
-    manager = subprocess.Popen(MANAGERS[sys.argv[1]], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    program = None
-    try:
-        wait_for(manager_running, f"{sys.argv[1]} to manage the screen")
-        program = subprocess.Popen(
-            [sys.argv[2]], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    with game_under(MANAGERS[sys.argv[1]], sys.argv[2]):
         wait_for(main_window, "the main window")
         play()
-    finally:
-        if program:
-            program.kill()
-        manager.kill()
     if failures:
         raise SystemExit(f"under {sys.argv[1]}: {len(failures)} checks failed")
     print(f"placement and the keyboard after the boxes under {sys.argv[1]}: all checks passed")

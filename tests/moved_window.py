@@ -4,13 +4,12 @@
 the player has moved stays where it was moved: also after a dialog has taken the
 focus and given it back. Run by on_private_desktop.sh. Usage: moved_window.py PROGRAM"""
 
-import os
 import re
 import subprocess
 import sys
 import time
 
-from screen_reader_game import key, wait_for
+from screen_reader_game import game_under, key, wait_for
 
 MAIN_TITLE = "Zud Software CZ  Trebuzna ver. 1.3"
 MOVED_TO = (40, 50)
@@ -40,13 +39,7 @@ def close_with_enter(window):
 
 
 def main():
-    manager = subprocess.Popen(["dwm"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    game = None
-    try:
-        wait_for(lambda: "window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout,
-            "dwm to manage the screen")
-        game = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    with game_under(["dwm"], sys.argv[1]):
         for notice in ("first", "second"):
             close_with_enter(wait_for(lambda: window_named("^trebuzna$"), f"the {notice} notice"))
         main_window = wait_for(lambda: window_named(MAIN_TITLE), "the main window")
@@ -64,10 +57,6 @@ def main():
                 raise SystemExit(f"FAIL: the main window moved back to {place(main_window)}")
             time.sleep(0.1)
         print(f"moved to {MOVED_TO} under dwm, and still there after High Scores")
-    finally:
-        if game:
-            game.kill()
-        manager.kill()
 
 
 if __name__ == "__main__":

@@ -246,7 +246,7 @@ def play(speech):
         speech.wait_for(cell(2, 5, "prázdné"), f"the arrows after {what}")
         speech.mark()
         key("Right")
-        speech.wait_for(cell(2, 6, "prázdné"), f"the cursor back on row 2, column 6")
+        speech.wait_for(cell(2, 6, "prázdné"), "the cursor back on row 2, column 6")
 
 
 def open_menu(speech, opener="alt+s"):

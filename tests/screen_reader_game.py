@@ -6,6 +6,7 @@ would follow it. Keys go through the X server (xdotool, XTest); everything is
 read back through AT-SPI. Run under Xvfb and a D-Bus session of its own (see
 on_private_desktop.sh). Usage: screen_reader_game.py PROGRAM"""
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -159,6 +160,33 @@ def click_on(node):
     extents = node.get_extents(Atspi.CoordType.SCREEN)
     x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
     subprocess.Popen(["xdotool", "mousemove", str(x), str(y), "click", "1"]).wait()
+
+
+def manager_running():
+    """True once a window manager has announced itself on the root window."""
+    root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                          capture_output=True, text=True).stdout
+    return "window id" in root
+
+
+@contextlib.contextmanager
+def game_under(manager, program):
+    """The game started on the accessibility bus under a window manager (a
+    command, or None for none) that has taken the screen; both ended after."""
+    started = manager and subprocess.Popen(manager, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+    game = None
+    try:
+        if started:
+            wait_for(manager_running, f"{manager[0]} to manage the screen")
+        game = subprocess.Popen([program], env=dict(
+            os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        yield game
+    finally:
+        if game:
+            game.kill()
+        if started:
+            started.kill()
 
 
 def main():

@@ -169,11 +169,7 @@ void MainWindow::createMenu(QMenuBar* menu)
     command(menu, "highScoresAction", QStringLiteral("&High Scores"), &MainWindow::showHighScores);
     command(menu, "aboutAction", QStringLiteral("About ..."), &MainWindow::showAbout);
 
-    // F10 opens Soubor as Alt+S does, as in GTK and GNOME programs.
-    auto* f10 = new QAction(this);
-    f10->setShortcut(Qt::Key_F10);
-    connect(f10, &QAction::triggered, this, [menu, file] { openFromKeyboard(*menu, *file); });
-    addAction(f10);
+    new MenuBarKeyboard(*menu, *file);
 }
 
 bool MainWindow::event(QEvent* event)

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The keyboard on a real X server, with a window manager or none: every way of
+leaving the menu bar opened with F10 (or Alt+S) gives the keyboard back to the
+board, where the arrows move the cursor and Space places a mark. Keys and
+clicks go through the X server; the focus is read through AT-SPI. Run by
+on_private_desktop.sh. Usage: keyboard_on_x.py MANAGER|none PROGRAM"""
+
+import sys
+import time
+
+from screen_reader_game import (board, boxes_open, box_saying, cells, click_on, dialog_titled,
+                                failures, focused_cell, game_under, has_state, key, main_window,
+                                type_text, wait_for, walk)
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+MANAGERS = {"openbox": ["openbox"], "none": None}
+
+
+def bar_focused():
+    bar = next(n for n in walk(main_window()) if n.get_role() == Atspi.Role.MENU_BAR)
+    return has_state(bar, Atspi.StateType.FOCUSED)
+
+
+def menu_open():
+    return any(n.get_role() == Atspi.Role.POPUP_MENU and has_state(n, Atspi.StateType.SHOWING)
+               for n in walk(main_window()))
+
+
+def close_high_scores():
+    wait_for(lambda: dialog_titled("High Scores"), "High Scores")
+    key("Return")
+    wait_for(lambda: not boxes_open(), "High Scores to close")
+
+
+# Each way into the bar and out of it, and the cell a click goes to. The
+# cursor must end where it was: a click on the board does not move it.
+WAYS = [
+    ("F10 Escape Escape", ["F10", "Escape", "Escape"], None),
+    ("Alt+S Escape Escape", ["alt+s", "Escape", "Escape"], None),
+    ("F10 F10", ["F10", "F10"], None),
+    ("F10 Escape F10", ["F10", "Escape", "F10"], None),
+    ("Alt+S F10", ["alt+s", "F10"], None),
+    ("F10 Alt", ["F10", "alt"], None),
+    ("F10 Escape Alt", ["F10", "Escape", "alt"], None),
+    ("F10, a click on the board", ["F10", "click"], 56),
+    ("F10 Escape, a click on the board", ["F10", "Escape", "click"], 67),
+    ("Alt+S, a click on the board", ["alt+s", "click"], 45),
+    ("Alt+S Escape, a click on the board", ["alt+s", "Escape", "click"], 78),
+    ("F10 to High Scores", ["F10", "Right", "Return", close_high_scores], None),
+]
+
+
+def go_to(cell):
+    """The cursor moved with the arrows to the cell."""
+    here = focused_cell()
+    rows, columns = (cell - 1) // 10 - (here - 1) // 10, (cell - 1) % 10 - (here - 1) % 10
+    moves = ["Down" if rows > 0 else "Up"] * abs(rows) + ["Right" if columns > 0 else "Left"] * abs(columns)
+    if moves:
+        key(*moves)
+    wait_for(lambda: focused_cell() == cell, f"the cursor on cell {cell}", 5)
+
+
+def leave_the_bar(name, steps, clicked):
+    start = 34
+    wait_for(lambda: focused_cell() is not None, f"{name}: the cursor on the board")
+    go_to(start)
+    for number, step in enumerate(steps):
+        if callable(step):
+            step()
+        elif step == "click":
+            click_on(cells()[clicked][0])
+        else:
+            key(step)
+        time.sleep(0.3)  # the step's effect, before the next key
+        if number == 0:
+            wait_for(menu_open, f"{name}: the menu open")
+    try:
+        wait_for(lambda: not menu_open() and focused_cell() == start, "", 5)
+    except SystemExit:
+        raise SystemExit(f"FAIL: {name}: the cursor not back on cell {start} "
+                         f"(the bar focused: {bar_focused()}, the cursor on: {focused_cell()})")
+    key("Left")
+    wait_for(lambda: focused_cell() == start - 1, f"{name}: Left moving the cursor", 5)
+
+
+def play():
+    for notice in ("Právě jste spustily produkt", "Zneužití tohoto programu"):
+        wait_for(lambda: box_saying(notice), f"the notice {notice!r}")
+        key("Return")
+    wait_for(lambda: not boxes_open(), "the notices to close")
+    wait_for(main_window, "the main window")
+    type_text("Ann")
+    key("Tab")
+    type_text("Bob")
+    key("Tab", "Return")
+    wait_for(lambda: focused_cell() == 1, "the cursor on the first cell")
+    for name, steps, clicked in WAYS:
+        try:
+            leave_the_bar(name, steps, clicked)
+        except SystemExit as stop:  # one way stuck: the next starts from the board
+            failures.append(str(stop))
+            print(stop, flush=True)
+            key("Escape", "Escape", "Tab")
+    # Space places a mark where the cursor is.
+    cell = focused_cell()
+    key("space")
+    wait_for(lambda: board()[(cell - 1) // 10][(cell - 1) % 10] == "O", "Space placing O's mark")
+
+
+def main():
+    with game_under(MANAGERS[sys.argv[1]], sys.argv[2]):
+        play()
+    if failures:
+        raise SystemExit(f"under {sys.argv[1]}: {len(failures)} checks failed")
+    print(f"the keyboard back on the board after the menu bar under {sys.argv[1]}: all checks passed")
+
+
+if __name__ == "__main__":
+    main()
