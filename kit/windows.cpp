@@ -108,6 +108,33 @@ QWidget* focusOutsideMenus()
     return last;
 }
 
+// Whether the program kept the keyboard while a dialog was shown: another
+// program taking it deactivates the dialog while it is still shown, and leaves
+// no window of the program active; the dialog's own closing does not count.
+class KeyboardWatch : public QObject {
+public:
+    explicit KeyboardWatch(QDialog& dialog) : dialog(dialog), kept(QApplication::activeWindow())
+    {
+        dialog.installEventFilter(this);
+    }
+    ~KeyboardWatch() override { dialog.removeEventFilter(this); }
+    bool stayedInTheProgram() const { return kept; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            kept = true;
+        else if (event->type() == QEvent::WindowDeactivate && !dialog.isHidden())
+            kept = QApplication::activeWindow();
+        return false;
+    }
+
+private:
+    QDialog& dialog;
+    bool kept;
+};
+
 } // namespace
 
 int execModal(QDialog& dialog)
@@ -122,11 +149,15 @@ int execModal(QDialog& dialog)
     }
     const QPointer<QWidget> previous = focusOwner;
     const QPointer<QWidget> previousFocus = focus;
+    KeyboardWatch keyboard(dialog);
     const int result = dialog.exec();
     if (previous) {
         if (previousFocus && previousFocus->window() == previous && previousFocus->isVisible())
             previousFocus->setFocus(Qt::ActiveWindowFocusReason);
-        previous->activateWindow();
+        // Closed from elsewhere (a screen reader, the manager's close button)
+        // while another program has the keyboard, the box leaves it there.
+        if (keyboard.stayedInTheProgram())
+            previous->activateWindow();
         reclaimKeyboardFocus(*previous);
     }
     return result;

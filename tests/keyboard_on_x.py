@@ -9,9 +9,9 @@ on_private_desktop.sh. Usage: keyboard_on_x.py MANAGER|none PROGRAM"""
 import sys
 import time
 
-from screen_reader_game import (board, boxes_open, box_saying, cells, click_on, dialog_titled,
-                                failures, focused_cell, game_under, has_state, key, main_window,
-                                type_text, wait_for, walk)
+from screen_reader_game import (board, boxes_open, cells, click_on, dialog_titled, failures,
+                                focused_cell, game_under, has_state, key, main_window,
+                                start_keyboard_game, wait_for, walk)
 
 import gi
 
@@ -89,16 +89,7 @@ def leave_the_bar(name, steps, clicked):
 
 
 def play():
-    for notice in ("Právě jste spustily produkt", "Zneužití tohoto programu"):
-        wait_for(lambda: box_saying(notice), f"the notice {notice!r}")
-        key("Return")
-    wait_for(lambda: not boxes_open(), "the notices to close")
-    wait_for(main_window, "the main window")
-    type_text("Ann")
-    key("Tab")
-    type_text("Bob")
-    key("Tab", "Return")
-    wait_for(lambda: focused_cell() == 1, "the cursor on the first cell")
+    start_keyboard_game()
     for name, steps, clicked in WAYS:
         try:
             leave_the_bar(name, steps, clicked)

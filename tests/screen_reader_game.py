@@ -162,6 +162,24 @@ def click_on(node):
     subprocess.Popen(["xdotool", "mousemove", str(x), str(y), "click", "1"]).wait()
 
 
+def start_keyboard_game():
+    """The notices closed, Ann and Bob named, the cursor on the first cell. Each
+    key once its window is active: a manager gives a new window the keyboard a
+    little after mapping it."""
+    for notice in ("Právě jste spustily produkt", "Zneužití tohoto programu"):
+        wait_for(lambda: (box := box_saying(notice)) and has_state(box, Atspi.StateType.ACTIVE),
+                 f"the notice {notice!r}, active")
+        key("Return")
+    wait_for(lambda: not boxes_open(), "the notices to close")
+    wait_for(lambda: (window := main_window()) and has_state(window, Atspi.StateType.ACTIVE),
+             "the main window, active")
+    type_text("Ann")
+    key("Tab")
+    type_text("Bob")
+    key("Tab", "Return")
+    wait_for(lambda: focused_cell() == 1, "the cursor on the first cell")
+
+
 def manager_running():
     """True once a window manager has announced itself on the root window."""
     root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
