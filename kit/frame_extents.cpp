@@ -38,11 +38,27 @@ xcb_window_t rootOf(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// True when the running manager lists the hint among what it supports: KWin does
+// The manager's check window: named on the root, and naming itself. A manager
+// that was killed leaves the root's names behind, pointing at a window gone.
+bool managerRuns(xcb_connection_t* connection)
+{
+    const xcb_atom_t name = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const Reply onRoot = property(connection, rootOf(connection), name, XCB_ATOM_WINDOW, 1);
+    if (!onRoot || xcb_get_property_value_length(onRoot.get()) != 4)
+        return false;
+    const xcb_window_t check = *static_cast<const xcb_window_t*>(xcb_get_property_value(onRoot.get()));
+    const Reply onCheck = property(connection, check, name, XCB_ATOM_WINDOW, 1);
+    return onCheck && xcb_get_property_value_length(onCheck.get()) == 4
+           && *static_cast<const xcb_window_t*>(xcb_get_property_value(onCheck.get())) == check;
+}
+
+// True when a running manager lists the hint among what it supports: KWin does
 // not list the frame request, and does not answer it; dwm and i3 do not list the
 // frame extents, and never set them.
 bool supports(xcb_connection_t* connection, const char* hint)
 {
+    if (!managerRuns(connection))
+        return false;
     const Reply list = property(connection, rootOf(connection), atom(connection, "_NET_SUPPORTED"),
                                 XCB_ATOM_ATOM, 4096);
     if (!list || list->format != 32)
@@ -53,19 +69,28 @@ bool supports(xcb_connection_t* connection, const char* hint)
 }
 
 // The window's _NET_FRAME_EXTENTS, which the manager sets: left, right, top, bottom.
-QMargins frameOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+// None where it has set none; zeros are a frame too (a window drawn without one).
+std::optional<QMargins> frameOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
 {
     const Reply answer = property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
     if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) != 16)
-        return {};
+        return std::nullopt;
     const auto* side = static_cast<const uint32_t*>(xcb_get_property_value(answer.get()));
     return QMargins(int(side[0]), int(side[2]), int(side[1]), int(side[3]));
 }
 
 // Sends _NET_REQUEST_FRAME_EXTENTS and waits for the manager to set the property,
-// for a fifth of a second at most.
-QMargins ask(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+// for a fifth of a second at most. Mutter may set zeros first and the frame a
+// moment later; zeros all the wait long are the answer, taken at once from then
+// on. A
+// manager that let the wait pass unanswered (fluxbox sets the extents only once
+// the window is mapped) is not asked again: each window would wait as long.
+std::optional<QMargins> ask(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
 {
+    static bool answers = true;
+    static bool zerosAreFinal = false;
+    if (!answers)
+        return std::nullopt;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -76,24 +101,33 @@ QMargins ask(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t exten
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    bool zeros = false;
     do {
-        if (const QMargins answer = frameOf(connection, window, extents); !answer.isNull())
-            return answer;
+        if (const std::optional<QMargins> answer = frameOf(connection, window, extents)) {
+            if (!answer->isNull() || zerosAreFinal)
+                return answer;
+            zeros = true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (std::chrono::steady_clock::now() < end);
-    return {};
+    if (zeros) {
+        zerosAreFinal = true;
+        return QMargins();
+    }
+    answers = false;
+    return std::nullopt;
 }
 
 // The frame the manager gave a window of ours already shown: a manager frames one
 // program's windows alike.
-QMargins frameOfShownWindow(xcb_connection_t* connection, xcb_atom_t extents)
+std::optional<QMargins> frameOfShownWindow(xcb_connection_t* connection, xcb_atom_t extents)
 {
     for (const QWidget* shown : QApplication::topLevelWidgets())
         if (shown->isVisible() && shown->internalWinId())
-            if (const QMargins frame = frameOf(connection, xcb_window_t(shown->internalWinId()), extents);
-                !frame.isNull())
+            if (const auto frame = frameOf(connection, xcb_window_t(shown->internalWinId()), extents);
+                frame && !frame->isNull())
                 return frame;
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -101,26 +135,22 @@ QMargins frameOfShownWindow(xcb_connection_t* connection, xcb_atom_t extents)
 bool windowManagerTellsFrames()
 {
     xcb_connection_t* connection = x11Connection();
-    if (!connection)
-        return false;
-    // A manager names its check window on the root.
-    const Reply check = property(connection, rootOf(connection),
-                                 atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
-    return check && xcb_get_property_value_length(check.get()) == 4
-           && supports(connection, "_NET_FRAME_EXTENTS");
+    return connection && supports(connection, "_NET_FRAME_EXTENTS");
 }
 
-std::optional<QMargins> frameAround(QWidget& window)
+std::optional<FrameAnswer> frameAround(QWidget& window)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return std::nullopt;
     const auto id = xcb_window_t(window.winId()); // the window, with the hints the manager reads
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    if (const QMargins known = frameOf(connection, id, extents); !known.isNull())
-        return known;
-    if (supports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
-        if (const QMargins answer = ask(connection, id, extents); !answer.isNull())
-            return answer;
-    return frameOfShownWindow(connection, extents);
+    std::optional<QMargins> frame = frameOf(connection, id, extents);
+    if (!frame && supports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
+        frame = ask(connection, id, extents);
+    // Zeros are a frame, but mutter tells them for a dialog it then frames alike.
+    if (!frame || frame->isNull())
+        if (const std::optional<QMargins> shown = frameOfShownWindow(connection, extents))
+            frame = shown;
+    return FrameAnswer{frame.value_or(QMargins()), frame.has_value()};
 }

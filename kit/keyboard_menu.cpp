@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "keyboard_menu.h"
 
+#include "focus_announcement.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -24,6 +26,16 @@ MenuBarKeyboard::MenuBarKeyboard(QMenuBar& bar, QMenu& first)
     for (QAction* action : bar.actions())
         if (QMenu* menu = action->menu())
             connect(menu, &QMenu::aboutToHide, this, &MenuBarKeyboard::giveTheKeyboardBackLater);
+    // Done with a command run from the keyboard, the bar tells screen readers its
+    // item has the focus again, though the keyboard has gone back: tell them
+    // where it is, last.
+    connect(&bar, &QMenuBar::hovered, this, [this] {
+        if (!this->bar.hasFocus() && !this->bar.underMouse() && !QApplication::activePopupWidget())
+            QMetaObject::invokeMethod(this, [] {
+                if (QWidget* focus = QApplication::focusWidget())
+                    announceFocusAgain(*focus);
+            }, Qt::QueuedConnection);
+    });
 }
 
 void MenuBarKeyboard::pressF10()

@@ -28,8 +28,8 @@ bool centreWithFrame(QWidget& window)
         // creation, which asking for the frame brings about.
         window.move(centredClientArea(monitor, window.size(), {}).topLeft());
     }
-    if (const std::optional<QMargins> told = frameAround(window)) {
-        const QMargins margins = inWindowPixels(*told, window.devicePixelRatioF());
+    if (const std::optional<FrameAnswer> answer = frameAround(window)) {
+        const QMargins margins = inWindowPixels(answer->frame, window.devicePixelRatioF());
         const QPoint client = centredClientArea(monitor, window.size(), margins).topLeft();
         // The widget's position is its frame's, as far as Qt knows the frame; the
         // native window's is the client area's, and set so it is the program's
@@ -37,7 +37,7 @@ bool centreWithFrame(QWidget& window)
         // policy where Qt has not yet passed a position on).
         window.move(client + (window.pos() - window.geometry().topLeft()));
         window.windowHandle()->setPosition(client);
-        return !told->isNull();
+        return answer->told;
     }
     const QRect frame = window.frameGeometry(), client = window.geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),

@@ -33,6 +33,7 @@ MANAGERS = {
     "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
     "kwin": ["kwin_x11", "--replace"],
     "xfwm4": ["xfwm4", "--replace"],
+    "fluxbox": ["fluxbox"],
 }
 
 

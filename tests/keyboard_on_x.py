@@ -16,7 +16,7 @@ from screen_reader_game import (board, boxes_open, cells, click_on, dialog_title
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 MANAGERS = {"openbox": ["openbox"], "none": None}
 
@@ -31,10 +31,37 @@ def menu_open():
                for n in walk(main_window()))
 
 
-def close_high_scores():
-    wait_for(lambda: dialog_titled("High Scores"), "High Scores")
-    key("Return")
-    wait_for(lambda: not boxes_open(), "High Scores to close")
+# What a screen reader hears last: the sources of the focus events, in order.
+focus_events = []
+listener = Atspi.EventListener.new(
+    lambda event: event.detail1 and focus_events.append(event.source))
+listener.register("object:state-changed:focused")
+
+
+def heard_last():
+    """The name of what the focus was last said to land on, once events settle."""
+    end = time.monotonic() + 1
+    while time.monotonic() < end:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
+    try:
+        return focus_events[-1].get_name() if focus_events else None
+    except GLib.Error:  # gone: a closed dialog's
+        return "a closed window's"
+
+
+def closed(title):
+    """Closes the dialog with Return; the focus is then heard on the board."""
+    def close():
+        wait_for(lambda: dialog_titled(title), title)
+        key("Return")
+        wait_for(lambda: not boxes_open(), f"{title} to close")
+        said = heard_last()
+        if not (said or "").startswith("Řádek 4, sloupec 4"):
+            failures.append(f"after {title}, the focus heard last on {said!r}, not on the cell")
+            print("FAIL:", failures[-1], flush=True)
+    return close
 
 
 # Each way into the bar and out of it, and the cell a click goes to. The
@@ -51,7 +78,10 @@ WAYS = [
     ("F10 Escape, a click on the board", ["F10", "Escape", "click"], 67),
     ("Alt+S, a click on the board", ["alt+s", "click"], 45),
     ("Alt+S Escape, a click on the board", ["alt+s", "Escape", "click"], 78),
-    ("F10 to High Scores", ["F10", "Right", "Return", close_high_scores], None),
+    ("F10 to High Scores", ["F10", "Right", "Return", closed("High Scores")], None),
+    ("Alt+S to High Scores", ["alt+s", "Right", "Return", closed("High Scores")], None),
+    ("F10 to About", ["F10", "Left", "Return", closed("About ...")], None),
+    ("Alt+H", ["alt+h", closed("High Scores")], None),
 ]
 
 
@@ -77,7 +107,7 @@ def leave_the_bar(name, steps, clicked):
         else:
             key(step)
         time.sleep(0.3)  # the step's effect, before the next key
-        if number == 0:
+        if number == 0 and step in ("F10", "alt+s"):
             wait_for(menu_open, f"{name}: the menu open")
     try:
         wait_for(lambda: not menu_open() and focused_cell() == start, "", 5)
