@@ -29,10 +29,15 @@ MenuBarKeyboard::MenuBarKeyboard(QMenuBar& bar, QMenu& first)
     // Done with a command run from the keyboard, the bar tells screen readers its
     // item has the focus again, though the keyboard has gone back: tell them
     // where it is, last.
+    // Checked again once the bar is done: a menu opening highlights its bar item
+    // before the bar takes the keyboard.
     connect(&bar, &QMenuBar::hovered, this, [this] {
-        if (!this->bar.hasFocus() && !this->bar.underMouse() && !QApplication::activePopupWidget())
-            QMetaObject::invokeMethod(this, [] {
-                if (QWidget* focus = QApplication::focusWidget())
+        auto keyboardLeftTheBar = [this] {
+            return !this->bar.hasFocus() && !this->bar.underMouse() && !QApplication::activePopupWidget();
+        };
+        if (keyboardLeftTheBar())
+            QMetaObject::invokeMethod(this, [keyboardLeftTheBar] {
+                if (QWidget* focus = QApplication::focusWidget(); focus && keyboardLeftTheBar())
                     announceFocusAgain(*focus);
             }, Qt::QueuedConnection);
     });
