@@ -3,6 +3,7 @@
 
 #include "dialog_window.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
@@ -88,9 +89,24 @@ void Label::paintEvent(QPaintEvent*)
 
 void Label::setVisible(bool visible)
 {
+    const bool changes = visible == isHidden();
     QWidget::setVisible(visible);
     if (visible && !measured)
         fitToCaption();
+    if (changes && QAccessible::isActive())
+        presentAnew();
+}
+
+// Qt tells screen readers that a label shown is "showing", never that it is
+// "visible", and Orca keeps what it first learnt: its flat review skips a label it
+// met hidden. An accessible object made anew, under a new path, is learnt afresh.
+void Label::presentAnew()
+{
+    QAccessibleEvent gone(this, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+    QAccessibleEvent made(this, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
 }
 
 void Label::fitToCaption()

@@ -30,6 +30,7 @@ protected:
 
 private:
     void fitToCaption();
+    void presentAnew();
 
     QString text;
     QColor pen;

@@ -170,6 +170,17 @@ def play(speech):
     speech.mark()
     key("Return")
     speech.wait_for(cell(1, 1, "prázdné"), "the cursor on cell 1")
+    # Flat review, line by line down the window (KP_9 without NumLock, KP_Prior):
+    # the side labels, hidden until the names were confirmed, are among the lines.
+    speech.mark()
+    for _ in range(12):
+        key("KP_Prior")
+        orca_at_rest()
+        if any("Na řadě je" in line for line in speech.since()):
+            break
+    else:
+        raise SystemExit(f"FAIL: flat review did not reach 'Na řadě je'; it said: {speech.since()}")
+    print(f"flat review: {speech.since()}", flush=True)
 
     # O along the top row, X along the second: each mark heard right after its
     # Space, before the next key. The winning mark's box takes the focus at once,
