@@ -252,6 +252,11 @@ def play(speech):
         key("Return")
         said = speech.wait_for(cell(2, 6, "prázdné"), f"the cursor cell after {what}")
         print(f"after {what} closed: {said}", flush=True)
+        # And nothing of the menu bar after it: the cell is what was heard last.
+        orca_at_rest()
+        later = speech.since()[len(said):]
+        if any(item in line or "menu" in line for line in later):
+            raise SystemExit(f"FAIL: after {what} closed, Orca went on to say {later}")
         speech.mark()
         key("Left")
         speech.wait_for(cell(2, 5, "prázdné"), f"the arrows after {what}")
