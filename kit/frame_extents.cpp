@@ -82,9 +82,8 @@ std::optional<QMargins> frameOf(xcb_connection_t* connection, xcb_window_t windo
 // Sends _NET_REQUEST_FRAME_EXTENTS and waits for the manager to set the property,
 // for a fifth of a second at most. Mutter may set zeros first and the frame a
 // moment later; zeros all the wait long are the answer, taken at once from then
-// on. A
-// manager that let the wait pass unanswered (fluxbox sets the extents only once
-// the window is mapped) is not asked again: each window would wait as long.
+// on. A manager that let the wait pass unanswered (fluxbox sets the extents only
+// once the window is mapped) is not asked again: each window would wait as long.
 std::optional<QMargins> ask(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
 {
     static bool answers = true;

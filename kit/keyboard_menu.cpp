@@ -28,9 +28,8 @@ MenuBarKeyboard::MenuBarKeyboard(QMenuBar& bar, QMenu& first)
             connect(menu, &QMenu::aboutToHide, this, &MenuBarKeyboard::giveTheKeyboardBackLater);
     // Done with a command run from the keyboard, the bar tells screen readers its
     // item has the focus again, though the keyboard has gone back: tell them
-    // where it is, last.
-    // Checked again once the bar is done: a menu opening highlights its bar item
-    // before the bar takes the keyboard.
+    // where it is, last. Checked again once the bar is done, since a menu opening
+    // highlights its bar item before the bar takes the keyboard.
     connect(&bar, &QMenuBar::hovered, this, [this] {
         auto keyboardLeftTheBar = [this] {
             return !this->bar.hasFocus() && !this->bar.underMouse() && !QApplication::activePopupWidget();
