@@ -159,12 +159,21 @@ def play(speech):
         (["ctrl+Right"], "Nova", "the last word"),
         # Orca's "say line": the key KP_8 with NumLock off, whose keysym is KP_Up.
         (["KP_Up"], "Eva Nova", "the line"),
-        (["shift+Tab", "Tab"], "Eva Nova", "the entry as Tab lands on it"),
     ):
         speech.mark()
         key(*keys)
         said = speech.wait_for(wanted, what)
         print(f"{what}: {said}", flush=True)
+    # Each entry Tab lands on is heard with its name, once, as a GTK entry is.
+    for keys, name in ((["shift+Tab"], "Ann"), (["Tab"], "Eva Nova")):
+        speech.mark()
+        key(*keys)
+        speech.wait_for(name, f"{name!r} as Tab lands on the entry")
+        orca_at_rest()
+        said = speech.since()
+        print(f"Tab onto {name!r}: {said}", flush=True)
+        if sum(line.count(name) for line in said) != 1:
+            raise SystemExit(f"FAIL: Tab onto the entry did not say {name!r} once: {said}")
     key("Tab")
     speech.wait_for("OK", "the OK button")
     speech.mark()

@@ -24,6 +24,16 @@ void recordFocus(QAccessibleEvent* event)
                        + event->accessibleInterface()->text(QAccessible::Name));
 }
 
+// What screen readers are told of the focus and of selections, as "object: what".
+QStringList focusAndSelections;
+
+void recordFocusAndSelections(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus || event->type() == QAccessible::TextSelectionChanged)
+        focusAndSelections.append(event->object()->objectName()
+                                  + (event->type() == QAccessible::Focus ? ": focus" : ": selection"));
+}
+
 // What a screen reader's arrival does; Qt offers no public way, and no event
 // reaches the handler before.
 void activateAccessibility()
@@ -110,6 +120,50 @@ private slots:
                             QVERIFY2(piece == text, qPrintable(where));
                     }
                 }
+    }
+
+    // Tab onto a name: screen readers are told of the focus before the name is
+    // selected (Orca, told in the other order, speaks the name twice); the name
+    // ends selected, and a letter typed at once still replaces it.
+    void tabOntoANameTellsTheFocusFirst_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<Side>("landsOn");
+        QTest::newRow("Tab") << false << Side::X;
+        QTest::newRow("Shift+Tab") << true << Side::O;
+    }
+
+    void tabOntoANameTellsTheFocusFirst()
+    {
+        QFETCH(bool, backwards);
+        QFETCH(Side, landsOn);
+        Session run;
+        QVERIFY(run.start());
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QLineEdit* entry = run.nameEntry(landsOn);
+        QLineEdit* other = run.nameEntry(landsOn == Side::O ? Side::X : Side::O);
+        entry->setText(QStringLiteral("Ann"));
+        other->setFocus();
+        auto tab = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        };
+
+        focusAndSelections.clear();
+        activateAccessibility();
+        const auto previous = QAccessible::installUpdateHandler(recordFocusAndSelections);
+        tab();
+        QTRY_COMPARE(entry->selectedText(), "Ann");
+        QAccessible::installUpdateHandler(previous);
+        const QString name = entry->objectName();
+        QCOMPARE(focusAndSelections.value(0), name + ": focus");
+        QVERIFY2(focusAndSelections.contains(name + ": selection"),
+                 qPrintable(focusAndSelections.join(", ")));
+
+        other->setFocus();
+        tab();
+        QTest::keyClicks(entry, "Cy");
+        QCOMPARE(entry->text(), "Cy");
     }
 
     void cellsTellTheirPlaceContentAndState()

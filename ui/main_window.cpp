@@ -9,6 +9,7 @@
 #include "high_scores_dialog.h"
 #include "keyboard_menu.h"
 #include "label.h"
+#include "line_edit.h"
 #include "mark.h"
 #include "message_box.h"
 #include "player_names.h"
@@ -67,7 +68,7 @@ QString playerLine(Side side, const QString& name)
 QLineEdit* addNameEntry(const char* name, QRect geometry, const QString& accessibleName,
                         QWidget* parent)
 {
-    auto* entry = new QLineEdit(parent);
+    auto* entry = new LineEdit(parent);
     entry->setObjectName(QLatin1String(name));
     entry->setGeometry(geometry);
     entry->setMaxLength(std::numeric_limits<int>::max());

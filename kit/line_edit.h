@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLineEdit>
+
+// A one-line entry that screen readers hear of once as the keyboard enters it.
+// Entered by Tab, Qt's entry selects its text before it tells the focus, and a
+// reader told of the selection first (Orca) speaks the text twice: as selected,
+// then with the focus. This entry selects its text just after the focus is told,
+// and at the latest before it takes the next key.
+class LineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void selectIfDue();
+
+    bool selectionDue = false;
+};
