@@ -38,16 +38,29 @@ MANAGERS = {
 
 
 SCREEN_CENTRE = (1024 / 2, 768 / 2)  # on_private_desktop.sh's screen
+MAIN_TITLE = "Zud Software CZ  Trebuzna ver. 1.3"
+BOX_TITLE = "trebuzna"
 
 
 def output(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True).stdout
 
 
-def frame_of_active_window():
+def active_window(title):
+    """The window the manager has made active, once it is the one titled so:
+    some managers (fluxbox) tell the active window a moment after the keyboard
+    has gone to it."""
+    def titled():
+        found = re.search(r"# (0x[0-9a-f]+)", output("xprop", "-root", "_NET_ACTIVE_WINDOW"))
+        return found and f'= "{title}"' in output("xprop", "-id", found.group(1), "_NET_WM_NAME") \
+            and found.group(1)
+    return wait_for(titled, f"the manager to tell {title!r} active", 10)
+
+
+def frame_of_active_window(title):
     """The active window's frame, from its client area and the frame extents
     its manager reports: x, y, width, height."""
-    window = re.search(r"# (0x[0-9a-f]+)", output("xprop", "-root", "_NET_ACTIVE_WINDOW")).group(1)
+    window = active_window(title)
     info = output("xwininfo", "-id", window)
     x, y, width, height = (int(re.search(label + r":\s+(-?\d+)", info).group(1)) for label in
                            ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
@@ -68,18 +81,16 @@ def caption_width(caption):
     return layout.get_pixel_size().width
 
 
-def check_caption_room(what):
+def check_caption_room(what, title):
     """The active window is wide enough for its caption beside an icon and three
     title-bar buttons of 24 pixels each, so that no manager elides it."""
-    window = re.search(r"# (0x[0-9a-f]+)", output("xprop", "-root", "_NET_ACTIVE_WINDOW")).group(1)
-    caption = re.search(r'= "(.*)"', output("xprop", "-id", window, "_NET_WM_NAME")).group(1)
-    width = frame_of_active_window()[2]
-    needed = caption_width(caption) + 4 * 24
-    check(width >= needed, f"{what}: {width} px wide, {needed} needed for its caption {caption!r}")
+    width = frame_of_active_window(title)[2]
+    needed = caption_width(title) + 4 * 24
+    check(width >= needed, f"{what}: {width} px wide, {needed} needed for its caption {title!r}")
 
 
-def check_centred(what):
-    x, y, width, height = frame_of_active_window()
+def check_centred(what, title):
+    x, y, width, height = frame_of_active_window(title)
     off_x, off_y = x + width / 2 - SCREEN_CENTRE[0], y + height / 2 - SCREEN_CENTRE[1]
     check(abs(off_x) <= 2 and abs(off_y) <= 2,
           f"{what} not centred: its frame {width}x{height}+{x}+{y} is off by {off_x:+}, {off_y:+}")
@@ -103,12 +114,12 @@ def play():
     for notice in ("Právě jste spustily produkt", "Zneužití tohoto programu"):
         wait_for(lambda: (box := box_saying(notice)) and active(box),
                  f"the notice {notice!r}, active")
-        check_centred(f"the notice {notice!r}")
-        check_caption_room(f"the notice {notice!r}")
+        check_centred(f"the notice {notice!r}", BOX_TITLE)
+        check_caption_room(f"the notice {notice!r}", BOX_TITLE)
         key("Return")
     wait_for(lambda: not boxes_open(), "the notices to close")
     wait_for(lambda: active(main_window()), "the main window active")
-    check_centred("the main window")
+    check_centred("the main window", MAIN_TITLE)
     type_text("Ann")
     key("Tab")
     type_text("Bob")
@@ -123,8 +134,8 @@ def play():
 
     wait_for(lambda: (box := box_saying("Výtězem je: Ann")) and active(box),
              "the victory message, active")
-    check_centred("the victory message")
-    check_caption_room("the victory message")
+    check_centred("the victory message", BOX_TITLE)
+    check_caption_room("the victory message", BOX_TITLE)
     # A click on an empty cell of the main window, beside the message.
     click_inside(cells()[51][0])
     time.sleep(0.5)  # the manager's reaction to the click, if any
@@ -136,7 +147,7 @@ def play():
     key("alt+h")
     dialog = wait_for(lambda: dialog_titled("High Scores"), "High Scores opened with Alt+H")
     wait_for(lambda: active(dialog), "High Scores active")
-    check_centred("High Scores")
+    check_centred("High Scores", "High Scores")
     key("Return")  # OK has the focus
     wait_for(lambda: not boxes_open(), "High Scores to close")
     del dialog
@@ -148,7 +159,7 @@ def play():
     click_inside(named(main_window(), "About ...", Atspi.Role.MENU_ITEM))
     dialog = wait_for(lambda: dialog_titled("About ..."), "About")
     wait_for(lambda: active(dialog), "About active")
-    check_centred("About")
+    check_centred("About", "About ...")
 
 
 scale = int(sys.argv[3]) / 96 if len(sys.argv) > 3 else 1
