@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 DialogWindow::DialogWindow(QWidget* owner, const QString& caption, QSize clientSize,
                            Qt::WindowFlags borderIcons)
@@ -37,6 +38,11 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
 
 void DialogWindow::showEvent(QShowEvent* event)
 {
+    // Scaled, Qt 6.4 tells the manager a base size of -1 device-independent
+    // pixel where none was set, and fluxbox makes a resizable dialog 65,534
+    // pixels wide. A base size of zero is told as none.
+    if (QWindow* window = windowHandle())
+        window->setBaseSize(QSize(0, 0));
     QDialog::showEvent(event);
     centreOnScreen(*this); // again, now that the frame may be known
 }
