@@ -11,8 +11,12 @@ Scores, whose OK puts the focus back on the board. Keys and clicks go through
 the X server; what happens is read through AT-SPI. Run under Xvfb and a D-Bus
 session of its own (see on_private_desktop.sh).
 With a DPI (192 for a scale of 2), the desktop's Xft.dpi says so, as a scaled
-desktop does, and Qt scales the game by it.
-Usage: desktop_manager.py MANAGER PROGRAM [DPI]"""
+desktop does, and Qt scales the game by it. With two-monitors, the screen (twice
+as wide, see CMakeLists.txt) is split into two monitors, the left one primary:
+the notices and the main window open centred on the left one; the main window,
+then moved to the right one, takes the victory message, High Scores and About
+with it.
+Usage: desktop_manager.py MANAGER PROGRAM [DPI | two-monitors]"""
 
 import re
 import subprocess
@@ -37,7 +41,8 @@ MANAGERS = {
 }
 
 
-SCREEN_CENTRE = (1024 / 2, 768 / 2)  # on_private_desktop.sh's screen
+MONITOR = (1024, 768)  # on_private_desktop.sh's screen, or each of two side by side
+monitor_centre = (MONITOR[0] / 2, MONITOR[1] / 2)
 MAIN_TITLE = "Zud Software CZ  Trebuzna ver. 1.3"
 BOX_TITLE = "trebuzna"
 
@@ -91,7 +96,7 @@ def check_caption_room(what, title):
 
 def check_centred(what, title):
     x, y, width, height = frame_of_active_window(title)
-    off_x, off_y = x + width / 2 - SCREEN_CENTRE[0], y + height / 2 - SCREEN_CENTRE[1]
+    off_x, off_y = x + width / 2 - monitor_centre[0], y + height / 2 - monitor_centre[1]
     check(abs(off_x) <= 2 and abs(off_y) <= 2,
           f"{what} not centred: its frame {width}x{height}+{x}+{y} is off by {off_x:+}, {off_y:+}")
 
@@ -120,6 +125,8 @@ def play():
     wait_for(lambda: not boxes_open(), "the notices to close")
     wait_for(lambda: active(main_window()), "the main window active")
     check_centred("the main window", MAIN_TITLE)
+    if two_monitors:
+        move_to_the_right_monitor()
     type_text("Ann")
     key("Tab")
     type_text("Bob")
@@ -162,12 +169,28 @@ def play():
     check_centred("About", "About ...")
 
 
-scale = int(sys.argv[3]) / 96 if len(sys.argv) > 3 else 1
+def move_to_the_right_monitor():
+    global monitor_centre
+    window = active_window(MAIN_TITLE)
+    subprocess.run(["xdotool", "windowmove", window, str(MONITOR[0] + 100), "100"], check=True)
+    wait_for(lambda: frame_of_active_window(MAIN_TITLE)[0] >= MONITOR[0],
+             "the main window on the right monitor", 10)
+    monitor_centre = (MONITOR[0] * 3 / 2, MONITOR[1] / 2)
+
+
+option = sys.argv[3] if len(sys.argv) > 3 else ""
+two_monitors = option == "two-monitors"
+scale = int(option) / 96 if option.isdigit() else 1
 
 
 def main():
-    if len(sys.argv) > 3:
-        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {sys.argv[3]}\n", text=True, check=True)
+    if option.isdigit():
+        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {option}\n", text=True, check=True)
+    if two_monitors:
+        width, height = MONITOR
+        for name, left, outputs in (("*left", 0, "screen"), ("right", width, "none")):
+            subprocess.run(["xrandr", "--setmonitor", name, f"{width}/270x{height}/200+{left}+0",
+                            outputs], check=True, capture_output=True)
     with game_under(MANAGERS[sys.argv[1]], sys.argv[2]):
         wait_for(main_window, "the main window")
         play()

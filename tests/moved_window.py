@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Under a window manager that never tells the frame it draws (dwm), a window
-the player has moved stays where it was moved: also after a dialog has taken the
-focus and given it back. Run by on_private_desktop.sh. Usage: moved_window.py PROGRAM"""
+"""A window the player has moved stays where it was moved, also after a dialog
+has taken the focus and given it back: under window managers that never tell
+the frame they draw (dwm, i3), and under KWin, which tells the frame of a
+program's first window only once it has drawn it. Run by on_private_desktop.sh.
+Usage: moved_window.py MANAGER PROGRAM"""
 
+import os
 import re
 import subprocess
 import sys
@@ -13,6 +16,18 @@ from screen_reader_game import game_under, key, wait_for
 
 MAIN_TITLE = "Zud Software CZ  Trebuzna ver. 1.3"
 MOVED_TO = (40, 50)
+
+
+def i3():
+    # A configuration of its own, with no bar and no key bindings: i3 would
+    # otherwise ask which modifier to use.
+    config = os.path.join(os.environ["TEST_WORK"], "i3.config")
+    with open(config, "w") as file:
+        file.write("font pango:monospace 8\n")
+    return ["i3", "-c", config]
+
+
+MANAGERS = {"dwm": lambda: ["dwm"], "i3": i3, "kwin": lambda: ["kwin_x11"]}
 
 
 def window_named(name):
@@ -39,7 +54,8 @@ def close_with_enter(window):
 
 
 def main():
-    with game_under(["dwm"], sys.argv[1]):
+    manager = sys.argv[1]
+    with game_under(MANAGERS[manager](), sys.argv[2]):
         for notice in ("first", "second"):
             close_with_enter(wait_for(lambda: window_named("^trebuzna$"), f"the {notice} notice"))
         main_window = wait_for(lambda: window_named(MAIN_TITLE), "the main window")
@@ -47,7 +63,7 @@ def main():
         wait_for(lambda: place(main_window) == MOVED_TO, f"the main window moved to {MOVED_TO}", 10)
         # The focus to High Scores and back.
         subprocess.run(["xdotool", "windowactivate", "--sync", main_window], check=True)
-        key("F10", "Right", "Return")  # High Scores: dwm keeps Alt+letter for itself
+        key("F10", "Right", "Return")  # High Scores: a manager may keep Alt+letter for itself
         close_with_enter(wait_for(lambda: window_named("High Scores"), "High Scores"))
         subprocess.run(["xdotool", "windowactivate", "--sync", main_window], check=True)
         # Where a move would be undone, it is undone as the window's events come in.
@@ -56,7 +72,7 @@ def main():
             if place(main_window) != MOVED_TO:
                 raise SystemExit(f"FAIL: the main window moved back to {place(main_window)}")
             time.sleep(0.1)
-        print(f"moved to {MOVED_TO} under dwm, and still there after High Scores")
+        print(f"moved to {MOVED_TO} under {manager}, and still there after High Scores")
 
 
 if __name__ == "__main__":
