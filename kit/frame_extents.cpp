@@ -145,11 +145,13 @@ std::optional<FrameAnswer> frameAround(QWidget& window)
     const auto id = xcb_window_t(window.winId()); // the window, with the hints the manager reads
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     std::optional<QMargins> frame = frameOf(connection, id, extents);
-    if (!frame && supports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
-        frame = ask(connection, id, extents);
-    // Zeros are a frame, but mutter tells them for a dialog it then frames alike.
+    // A frame drawn is surer than one foretold: openbox answers a request for a
+    // fixed-size window with a bottom edge of 5 pixels and draws 1. Zeros are a
+    // frame, but mutter tells them for a dialog it then frames alike.
     if (!frame || frame->isNull())
         if (const std::optional<QMargins> shown = frameOfShownWindow(connection, extents))
             frame = shown;
+    if (!frame && supports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
+        frame = ask(connection, id, extents);
     return FrameAnswer{frame.value_or(QMargins()), frame.has_value()};
 }

@@ -9,8 +9,8 @@ class QWidget;
 
 // The frame and title bar that the X11 window manager puts around a window, or
 // will put around it once shown, and whether the manager told it: the window's
-// _NET_FRAME_EXTENTS where the manager has set them, else asked of the manager
-// (_NET_REQUEST_FRAME_EXTENTS), else those of a window of ours already shown. Qt
+// _NET_FRAME_EXTENTS where the manager has set them, else those of a window of
+// ours already shown, else asked of the manager (_NET_REQUEST_FRAME_EXTENTS). Qt
 // learns a frame only after the window is mapped, too late to place the window as
 // a whole. Nothing on other platforms. Creates the native window.
 struct FrameAnswer {

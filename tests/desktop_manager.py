@@ -51,21 +51,22 @@ def output(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True).stdout
 
 
-def active_window(title):
-    """The window the manager has made active, once it is the one titled so:
-    some managers (fluxbox) tell the active window a moment after the keyboard
-    has gone to it."""
+def shown_window(title):
+    """The one window shown with this title. (Which window the manager tells
+    active is no guide: fluxbox at times goes on naming the main window after a
+    box has taken the keyboard.)"""
     def titled():
-        found = re.search(r"# (0x[0-9a-f]+)", output("xprop", "-root", "_NET_ACTIVE_WINDOW"))
-        return found and f'= "{title}"' in output("xprop", "-id", found.group(1), "_NET_WM_NAME") \
-            and found.group(1)
-    return wait_for(titled, f"the manager to tell {title!r} active", 10)
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                "^" + re.escape(title) + "$"], capture_output=True, text=True)
+        windows = found.stdout.split()
+        return windows[0] if len(windows) == 1 else None
+    return wait_for(titled, f"one window titled {title!r}", 10)
 
 
-def frame_of_active_window(title):
-    """The active window's frame, from its client area and the frame extents
-    its manager reports: x, y, width, height."""
-    window = active_window(title)
+def frame_of(title):
+    """The frame of the window shown with this title, from its client area and
+    the frame extents its manager reports: x, y, width, height."""
+    window = shown_window(title)
     info = output("xwininfo", "-id", window)
     x, y, width, height = (int(re.search(label + r":\s+(-?\d+)", info).group(1)) for label in
                            ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
@@ -87,15 +88,15 @@ def caption_width(caption):
 
 
 def check_caption_room(what, title):
-    """The active window is wide enough for its caption beside an icon and three
+    """The window is wide enough for its caption beside an icon and three
     title-bar buttons of 24 pixels each, so that no manager elides it."""
-    width = frame_of_active_window(title)[2]
+    width = frame_of(title)[2]
     needed = caption_width(title) + 4 * 24
     check(width >= needed, f"{what}: {width} px wide, {needed} needed for its caption {title!r}")
 
 
 def check_centred(what, title):
-    x, y, width, height = frame_of_active_window(title)
+    x, y, width, height = frame_of(title)
     off_x, off_y = x + width / 2 - monitor_centre[0], y + height / 2 - monitor_centre[1]
     check(abs(off_x) <= 2 and abs(off_y) <= 2,
           f"{what} not centred: its frame {width}x{height}+{x}+{y} is off by {off_x:+}, {off_y:+}")
@@ -171,9 +172,9 @@ def play():
 
 def move_to_the_right_monitor():
     global monitor_centre
-    window = active_window(MAIN_TITLE)
+    window = shown_window(MAIN_TITLE)
     subprocess.run(["xdotool", "windowmove", window, str(MONITOR[0] + 100), "100"], check=True)
-    wait_for(lambda: frame_of_active_window(MAIN_TITLE)[0] >= MONITOR[0],
+    wait_for(lambda: frame_of(MAIN_TITLE)[0] >= MONITOR[0],
              "the main window on the right monitor", 10)
     monitor_centre = (MONITOR[0] * 3 / 2, MONITOR[1] / 2)
 
