@@ -21,7 +21,10 @@ Usage: desktop_manager.py MANAGER PROGRAM [DPI | two-monitors]"""
 import re
 import subprocess
 import sys
+import threading
 import time
+
+from Xlib import X, display
 
 from screen_reader_game import (box_saying, boxes_open, cells, check, dialog_titled, failures,
                                 focused_cell, game_under, has_state, key, main_window, named,
@@ -40,6 +43,13 @@ MANAGERS = {
     "fluxbox": ["fluxbox"],
 }
 
+
+# Managers whose frames are mapped in place and at their size, so that where a
+# frame lay as it was first mapped is where the player first saw the window
+# (mutter and KWin map a frame first and size it after). Fluxbox tells a frame
+# only once the window is mapped: the first window is centred again then, once.
+FIRST_MAPS_READ = {"openbox", "xfwm4", "fluxbox"}
+FIRST_WINDOW_FRAMED_LATE = {"fluxbox"}
 
 MONITOR = (1024, 768)  # on_private_desktop.sh's screen, or each of two side by side
 monitor_centre = (MONITOR[0] / 2, MONITOR[1] / 2)
@@ -95,11 +105,57 @@ def check_caption_room(what, title):
     check(width >= needed, f"{what}: {width} px wide, {needed} needed for its caption {title!r}")
 
 
-def check_centred(what, title):
-    x, y, width, height = frame_of(title)
+class FirstMaps:
+    """Where each window on the root (a manager's frame) lay as it was first
+    mapped, from the X server's own notices of each window's geometry: a window
+    placed without its frame and centred again once framed jumps, and is found
+    out here, though it ends centred."""
+
+    def __init__(self):
+        self.server = display.Display()
+        self.server.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.server.sync()
+        self.lately, self.first = {}, {}
+        threading.Thread(target=self.watch, daemon=True).start()
+
+    def watch(self):
+        while True:
+            event = self.server.next_event()
+            if event.type in (X.CreateNotify, X.ConfigureNotify):
+                border = 2 * event.border_width
+                self.lately[event.window.id] = (event.x, event.y, event.width + border,
+                                                event.height + border)
+            elif event.type == X.MapNotify and event.window.id in self.lately:
+                self.first.setdefault(event.window.id, self.lately[event.window.id])
+
+    def frame_of(self, title):
+        """The first-map place of the frame around the window with this title."""
+        window = self.server.create_resource_object("window", int(shown_window(title)))
+        while (tree := window.query_tree()).parent != tree.root:
+            window = tree.parent
+        return self.first.get(window.id)
+
+
+first_maps = None  # started with the manager
+
+
+def check_place(what, frame):
+    x, y, width, height = frame
     off_x, off_y = x + width / 2 - monitor_centre[0], y + height / 2 - monitor_centre[1]
     check(abs(off_x) <= 2 and abs(off_y) <= 2,
           f"{what} not centred: its frame {width}x{height}+{x}+{y} is off by {off_x:+}, {off_y:+}")
+
+
+def check_centred(what, title):
+    check_place(what, frame_of(title))
+    manager = sys.argv[1]
+    if manager not in FIRST_MAPS_READ or (title == MAIN_TITLE
+                                          and manager in FIRST_WINDOW_FRAMED_LATE):
+        return
+    first = first_maps.frame_of(title)
+    check(first is not None, f"{what}: no first map seen")
+    if first:
+        check_place(f"{what}, as first mapped,", first)
 
 
 def click_inside(node):
@@ -192,6 +248,8 @@ def main():
         for name, left, outputs in (("*left", 0, "screen"), ("right", width, "none")):
             subprocess.run(["xrandr", "--setmonitor", name, f"{width}/270x{height}/200+{left}+0",
                             outputs], check=True, capture_output=True)
+    global first_maps
+    first_maps = FirstMaps()
     with game_under(MANAGERS[sys.argv[1]], sys.argv[2]):
         wait_for(main_window, "the main window")
         play()
