@@ -26,9 +26,9 @@ import time
 
 from Xlib import X, display
 
-from screen_reader_game import (box_saying, boxes_open, cells, check, dialog_titled, failures,
-                                focused_cell, game_under, has_state, key, main_window, named,
-                                type_text, wait_for)
+from screen_reader_game import (all_checks_passed, box_saying, boxes_open, cells, check,
+                                dialog_titled, focused_cell, game_under, has_state, key,
+                                main_window, named, type_text, wait_for)
 
 import gi
 
@@ -253,9 +253,7 @@ def main():
     with game_under(MANAGERS[sys.argv[1]], sys.argv[2]):
         wait_for(main_window, "the main window")
         play()
-    if failures:
-        raise SystemExit(f"under {sys.argv[1]}: {len(failures)} checks failed")
-    print(f"placement and the keyboard after the boxes under {sys.argv[1]}: all checks passed")
+    all_checks_passed(f"placement and the keyboard after the boxes under {sys.argv[1]}")
 
 
 if __name__ == "__main__":

@@ -15,8 +15,8 @@ import time
 from Xlib import X, Xatom, Xutil, display
 from Xlib.protocol import event
 
-from screen_reader_game import (box_saying, boxes_open, check, click_on, dialog_titled,
-                                failures, focused_cell, game_under, has_state, key, named,
+from screen_reader_game import (all_checks_passed, box_saying, boxes_open, check, click_on,
+                                dialog_titled, focused_cell, game_under, has_state, key, named,
                                 start_keyboard_game, wait_for)
 
 import gi
@@ -123,9 +123,7 @@ def play(other):
 def main():
     with game_under(MANAGERS[sys.argv[1]], sys.argv[2]):
         play(other_program())
-    if failures:
-        raise SystemExit(f"under {sys.argv[1]}: {len(failures)} checks failed")
-    print(f"the keyboard left with another program under {sys.argv[1]}: all checks passed")
+    all_checks_passed(f"the keyboard left with another program under {sys.argv[1]}")
 
 
 if __name__ == "__main__":

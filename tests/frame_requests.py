@@ -18,7 +18,7 @@ import sys
 
 from Xlib import X, Xatom, display, error
 
-from screen_reader_game import (box_saying, boxes_open, check, dialog_titled, failures,
+from screen_reader_game import (all_checks_passed, box_saying, boxes_open, check, dialog_titled,
                                 game_under, has_state, key, main_window, wait_for)
 
 import gi
@@ -197,9 +197,7 @@ def main():
             leave_leftovers(server, row)
         run_row(sys.argv[1], row, first_frame, later_frame, most_requests)
         clear_root(server)
-    if failures:
-        raise SystemExit(f"{len(failures)} checks failed")
-    print("every answer to a frame request: all checks passed")
+    all_checks_passed("every answer to a frame request")
 
 
 if __name__ == "__main__":

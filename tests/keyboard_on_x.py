@@ -9,9 +9,9 @@ on_private_desktop.sh. Usage: keyboard_on_x.py MANAGER|none PROGRAM"""
 import sys
 import time
 
-from screen_reader_game import (board, boxes_open, cells, click_on, dialog_titled, failures,
-                                focused_cell, game_under, has_state, key, main_window,
-                                start_keyboard_game, wait_for, walk)
+from screen_reader_game import (all_checks_passed, board, boxes_open, cells, click_on,
+                                dialog_titled, failures, focused_cell, game_under, has_state, key,
+                                main_window, start_keyboard_game, wait_for, walk)
 
 import gi
 
@@ -136,9 +136,7 @@ def play():
 def main():
     with game_under(MANAGERS[sys.argv[1]], sys.argv[2]):
         play()
-    if failures:
-        raise SystemExit(f"under {sys.argv[1]}: {len(failures)} checks failed")
-    print(f"the keyboard back on the board after the menu bar under {sys.argv[1]}: all checks passed")
+    all_checks_passed(f"the keyboard back on the board after the menu bar under {sys.argv[1]}")
 
 
 if __name__ == "__main__":

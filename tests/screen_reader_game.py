@@ -26,6 +26,13 @@ def check(condition, what):
         print("FAIL:", what, flush=True)
 
 
+def all_checks_passed(what):
+    """Ends a test script: fails it if any check failed, else says what passed."""
+    if failures:
+        raise SystemExit(f"{what}: {len(failures)} checks failed: {failures}")
+    print(f"{what}: all checks passed")
+
+
 def wait_for(find, what, seconds=30):
     """Polls AT-SPI until find() gives something; a test harness waiting for
     the program, not a measure of its speed."""
@@ -215,9 +222,7 @@ def main():
         play(program)
     finally:
         program.kill()
-    if failures:
-        raise SystemExit(f"{len(failures)} failures: {failures}")
-    print("a whole game with the keyboard, followed through AT-SPI: all checks passed")
+    all_checks_passed("a whole game with the keyboard, followed through AT-SPI")
 
 
 def look_behind_the_dialogs(window):
