@@ -12,6 +12,6 @@ fi
 scripts/ensure-packages.sh cmake g++ make qt6-base-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev libxcb1-dev pkgconf \
     fonts-liberation2
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build build/release -j"$(nproc)"
+cmake --preset release
+cmake --build --preset release -j"$(nproc)"
 exec build/release/ui/trebuzna

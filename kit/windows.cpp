@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -158,7 +159,13 @@ int execModal(QDialog& dialog)
         // while another program has the keyboard, the box leaves it there.
         if (keyboard.stayedInTheProgram())
             previous->activateWindow();
-        reclaimKeyboardFocus(*previous);
+        // Once the caller has had its turn: a box that follows at once (the
+        // second notice, Winner after the victory message) is the manager's to
+        // focus, and setting the focus now would outrun the manager's own.
+        QTimer::singleShot(0, previous, [previous] {
+            if (!QApplication::activeModalWidget())
+                reclaimKeyboardFocus(*previous);
+        });
     }
     return result;
 }

@@ -24,7 +24,9 @@ import sys
 import threading
 import time
 
-from Xlib import X, display
+from Xlib import X
+
+from desktop import BOX_TITLE, MAIN_TITLE, manager_command, x_server
 
 from screen_reader_game import (all_checks_passed, box_saying, boxes_open, cells, check,
                                 dialog_titled, focused_cell, game_under, has_state, key,
@@ -35,15 +37,6 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-MANAGERS = {
-    "openbox": ["openbox", "--replace"],
-    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
-    "kwin": ["kwin_x11", "--replace"],
-    "xfwm4": ["xfwm4", "--replace"],
-    "fluxbox": ["fluxbox"],
-}
-
-
 # Managers whose frames are mapped in place and at their size, so that where a
 # frame lay as it was first mapped is where the player first saw the window
 # (mutter and KWin map a frame first and size it after). Fluxbox tells a frame
@@ -53,8 +46,6 @@ FIRST_WINDOW_FRAMED_LATE = {"fluxbox"}
 
 MONITOR = (1024, 768)  # on_private_desktop.sh's screen, or each of two side by side
 monitor_centre = (MONITOR[0] / 2, MONITOR[1] / 2)
-MAIN_TITLE = "Zud Software CZ  Trebuzna ver. 1.3"
-BOX_TITLE = "trebuzna"
 
 
 def output(*command):
@@ -112,7 +103,7 @@ class FirstMaps:
     out here, though it ends centred."""
 
     def __init__(self):
-        self.server = display.Display()
+        self.server = x_server()
         self.server.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.server.sync()
         self.lately, self.first = {}, {}
@@ -250,7 +241,7 @@ def main():
                             outputs], check=True, capture_output=True)
     global first_maps
     first_maps = FirstMaps()
-    with game_under(MANAGERS[sys.argv[1]], sys.argv[2]):
+    with game_under(manager_command(sys.argv[1]), sys.argv[2]):
         wait_for(main_window, "the main window")
         play()
     all_checks_passed(f"placement and the keyboard after the boxes under {sys.argv[1]}")

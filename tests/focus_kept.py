@@ -12,9 +12,10 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, Xatom, Xutil, display
+from Xlib import X, Xatom, Xutil
 from Xlib.protocol import event
 
+from desktop import MAIN_TITLE, manager_command, x_server
 from screen_reader_game import (all_checks_passed, box_saying, boxes_open, check, click_on,
                                 dialog_titled, focused_cell, game_under, has_state, key, named,
                                 start_keyboard_game, wait_for)
@@ -24,10 +25,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-MANAGERS = {"openbox": ["openbox"], "kwin": ["kwin_x11"]}
-MAIN_TITLE = "Zud Software CZ  Trebuzna ver. 1.3"
 
-server = display.Display()
+server = x_server()
 root = server.screen().root
 
 
@@ -121,7 +120,7 @@ def play(other):
 
 
 def main():
-    with game_under(MANAGERS[sys.argv[1]], sys.argv[2]):
+    with game_under(manager_command(sys.argv[1]), sys.argv[2]):
         play(other_program())
     all_checks_passed(f"the keyboard left with another program under {sys.argv[1]}")
 

@@ -16,7 +16,9 @@ import json
 import subprocess
 import sys
 
-from Xlib import X, Xatom, display, error
+from Xlib import X, Xatom, error
+
+from desktop import x_server
 
 from screen_reader_game import (all_checks_passed, box_saying, boxes_open, check, dialog_titled,
                                 game_under, has_state, key, main_window, wait_for)
@@ -67,7 +69,7 @@ def manage(answer):
     extents as `answer` says; with answer "listen", only a witness that is no
     manager. Reports the requests for extents and each window's place at its
     first map on stdout."""
-    server = display.Display()
+    server = x_server()
     root = server.screen().root
     request = server.intern_atom("_NET_REQUEST_FRAME_EXTENTS")
     extents = server.intern_atom("_NET_FRAME_EXTENTS")
@@ -191,7 +193,7 @@ def main():
     if sys.argv[1] == "--manager":
         manage(sys.argv[2])
         return
-    server = display.Display()
+    server = x_server()
     for row, first_frame, later_frame, most_requests in ROWS:
         if row.startswith("leftovers"):
             leave_leftovers(server, row)

@@ -9,6 +9,7 @@ on_private_desktop.sh. Usage: keyboard_on_x.py MANAGER|none PROGRAM"""
 import sys
 import time
 
+from desktop import manager_command
 from screen_reader_game import (all_checks_passed, board, boxes_open, cells, click_on,
                                 dialog_titled, failures, focused_cell, game_under, has_state, key,
                                 main_window, start_keyboard_game, wait_for, walk)
@@ -17,9 +18,6 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
-
-MANAGERS = {"openbox": ["openbox"], "none": None}
-
 
 def bar_focused():
     bar = next(n for n in walk(main_window()) if n.get_role() == Atspi.Role.MENU_BAR)
@@ -134,7 +132,7 @@ def play():
 
 
 def main():
-    with game_under(MANAGERS[sys.argv[1]], sys.argv[2]):
+    with game_under(manager_command(sys.argv[1]), sys.argv[2]):
         play()
     all_checks_passed(f"the keyboard back on the board after the menu bar under {sys.argv[1]}")
 

@@ -6,28 +6,15 @@ the frame they draw (dwm, i3), and under KWin, which tells the frame of a
 program's first window only once it has drawn it. Run by on_private_desktop.sh.
 Usage: moved_window.py MANAGER PROGRAM"""
 
-import os
 import re
 import subprocess
 import sys
 import time
 
+from desktop import MAIN_TITLE, manager_command
 from screen_reader_game import game_under, key, wait_for
 
-MAIN_TITLE = "Zud Software CZ  Trebuzna ver. 1.3"
 MOVED_TO = (40, 50)
-
-
-def i3():
-    # A configuration of its own, with no bar and no key bindings: i3 would
-    # otherwise ask which modifier to use.
-    config = os.path.join(os.environ["TEST_WORK"], "i3.config")
-    with open(config, "w") as file:
-        file.write("font pango:monospace 8\n")
-    return ["i3", "-c", config]
-
-
-MANAGERS = {"dwm": lambda: ["dwm"], "i3": i3, "kwin": lambda: ["kwin_x11"]}
 
 
 def window_named(name):
@@ -55,7 +42,7 @@ def close_with_enter(window):
 
 def main():
     manager = sys.argv[1]
-    with game_under(MANAGERS[manager](), sys.argv[2]):
+    with game_under(manager_command(manager), sys.argv[2]):
         for notice in ("first", "second"):
             close_with_enter(wait_for(lambda: window_named("^trebuzna$"), f"the {notice} notice"))
         main_window = wait_for(lambda: window_named(MAIN_TITLE), "the main window")

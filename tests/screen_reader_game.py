@@ -188,10 +188,15 @@ def start_keyboard_game():
 
 
 def manager_running():
-    """True once a window manager has announced itself on the root window."""
+    """True once a window manager has announced itself on the root window with a
+    check window that exists: a manager ended before leaves its word behind."""
     root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                           capture_output=True, text=True).stdout
-    return "window id" in root
+    if "window id" not in root:
+        return False
+    check_window = root.split()[-1]
+    return subprocess.run(["xprop", "-id", check_window, "_NET_SUPPORTING_WM_CHECK"],
+                          capture_output=True).returncode == 0
 
 
 @contextlib.contextmanager
@@ -208,10 +213,12 @@ def game_under(manager, program):
             os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         yield game
     finally:
-        if game:
-            game.kill()
-        if started:
-            started.kill()
+        # Both gone before the next start: a manager's windows, check window
+        # included, go with its connection.
+        for process in (game, started):
+            if process:
+                process.kill()
+                process.wait()
 
 
 def main():

@@ -10,13 +10,15 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, display
+from Xlib import X
+
+from desktop import x_server
 
 startup_id = f"trebuzna-test-{os.getpid()}_TIME0"
 
 
 def main():
-    screen = display.Display()
+    screen = x_server()
     root = screen.screen().root
     root.change_attributes(event_mask=X.PropertyChangeMask)
     begin = screen.intern_atom("_NET_STARTUP_INFO_BEGIN")
