@@ -14,4 +14,4 @@ scripts/ensure-packages.sh cmake g++ make qt6-base-dev qt6-wayland libjpeg62-tur
 
 cmake --preset release
 cmake --build --preset release -j"$(nproc)"
-exec build/release/ui/trebuzna
+exec build/release/src/trebuzna

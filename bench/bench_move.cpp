@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "framed_panel.h"
-#include "session.h"
-#include "test_games.h"
+#include "support/session.h"
+#include "support/test_games.h"
+#include "widgets/framed_panel.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "five_in_a_row.h"
-#include "test_games.h"
+#include "game/five_in_a_row.h"
+#include "support/test_games.h"
 
 #include <QtTest>
 

@@ -23,11 +23,11 @@ long_name() {
     echo "$widgets" | sed -n "s/.*LONGNAME $1 median \([0-9.]*\) ms.*/\1/p"
 }
 
-# The targets stand in one place, the README's performance table, and are read from there.
+# The targets stand in one place, doc/performance.md's table, and are read from there.
 row() {
     local target
-    target=$(awk -F' [|] ' -v what="| $1" '$1 == what { sub(/ [|]$/, "", $3); print $3 }' README.md)
-    echo "| $1 | $2 | ${target:?no target for '$1' in README.md} |"
+    target=$(awk -F' [|] ' -v what="| $1" '$1 == what { sub(/ [|]$/, "", $3); print $3 }' doc/performance.md)
+    echo "| $1 | $2 | ${target:?no target for '$1' in doc/performance.md} |"
 }
 ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'
@@ -45,7 +45,7 @@ row "the winning click, O named with 1,000,000 characters, median" \
 
 if [ -n "$startup_tools" ]; then
     echo
-    "$startup_tools/startup.sh" --title='Zud Software CZ  Trebuzna ver. 1.3' build/bench/ui/trebuzna
+    "$startup_tools/startup.sh" --title='Zud Software CZ  Trebuzna ver. 1.3' build/bench/src/trebuzna
     echo
-    "$startup_tools/callgrind.sh" build/bench/ui/trebuzna
+    "$startup_tools/callgrind.sh" build/bench/src/trebuzna
 fi

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+#include "accessibility/accessible_line_edit.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Piece = std::pair<int, int>; // [start, end)
+
+bool inWord(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || c.isSurrogate();
+}
+
+// The text cut into pieces of the boundary kind, from its start to its end.
+std::vector<Piece> piecesOf(const QString& text, QAccessible::TextBoundaryType boundaryType)
+{
+    const int length = int(text.size());
+    std::vector<Piece> pieces;
+    switch (boundaryType) {
+    case QAccessible::CharBoundary:
+        for (int start = 0; start < length;) {
+            const int end = text[start].isHighSurrogate() && start + 1 < length
+                                    && text[start + 1].isLowSurrogate()
+                                ? start + 2
+                                : start + 1;
+            pieces.emplace_back(start, end);
+            start = end;
+        }
+        break;
+    case QAccessible::WordBoundary:
+        for (int start = 0; start < length;) {
+            const bool word = inWord(text[start]);
+            int end = start + 1;
+            while (end < length && inWord(text[end]) == word)
+                ++end;
+            pieces.emplace_back(start, end);
+            start = end;
+        }
+        break;
+    default: // sentence, line, paragraph, everything: one line holds one of each
+        if (length > 0)
+            pieces.emplace_back(0, length);
+        break;
+    }
+    return pieces;
+}
+
+} // namespace
+
+AccessibleLineEdit::AccessibleLineEdit(QLineEdit* entry)
+    : QAccessibleWidget(entry, QAccessible::EditableText)
+{
+}
+
+QLineEdit* AccessibleLineEdit::entry() const
+{
+    return static_cast<QLineEdit*>(widget());
+}
+
+void* AccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State AccessibleLineEdit::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !entry()->isReadOnly();
+    state.readOnly = entry()->isReadOnly();
+    state.selectableText = true;
+    return state;
+}
+
+QString AccessibleLineEdit::text(QAccessible::Text kind) const
+{
+    return kind == QAccessible::Value ? entry()->text() : QAccessibleWidget::text(kind);
+}
+
+void AccessibleLineEdit::setText(QAccessible::Text kind, const QString& text)
+{
+    if (kind == QAccessible::Value)
+        entry()->setText(text);
+    else
+        QAccessibleWidget::setText(kind, text);
+}
+
+void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex == 0 && entry()->hasSelectedText()) {
+        *startOffset = entry()->selectionStart();
+        *endOffset = *startOffset + entry()->selectionLength();
+    }
+}
+
+int AccessibleLineEdit::selectionCount() const
+{
+    return entry()->hasSelectedText() ? 1 : 0;
+}
+
+void AccessibleLineEdit::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void AccessibleLineEdit::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        entry()->deselect();
+}
+
+void AccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex == 0)
+        entry()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int AccessibleLineEdit::cursorPosition() const
+{
+    return entry()->cursorPosition();
+}
+
+void AccessibleLineEdit::setCursorPosition(int position)
+{
+    entry()->setCursorPosition(position);
+}
+
+QString AccessibleLineEdit::text(int startOffset, int endOffset) const
+{
+    return entry()->text().mid(startOffset, endOffset - startOffset);
+}
+
+QString AccessibleLineEdit::piece(int offset, QAccessible::TextBoundaryType boundaryType,
+                                  int step, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = -1;
+    const QString text = entry()->text();
+    const int length = int(text.size());
+    if (offset == -1)
+        offset = length;
+    if (offset < 0 || offset > length)
+        return {};
+    const std::vector<Piece> pieces = piecesOf(text, boundaryType);
+    // The piece holding the offset; at the end, the last piece of a kind longer
+    // than a character (the word just passed), or the place after the last character.
+    auto at = std::find_if(pieces.begin(), pieces.end(),
+                           [offset](const Piece& p) { return offset < p.second; });
+    if (at == pieces.end() && boundaryType != QAccessible::CharBoundary && !pieces.empty())
+        --at;
+    const auto index = std::distance(pieces.begin(), at) + step;
+    if (index < 0 || index >= std::ssize(pieces)) {
+        if (step == 0)
+            *startOffset = *endOffset = length;
+        return {};
+    }
+    std::tie(*startOffset, *endOffset) = pieces[std::size_t(index)];
+    return text.mid(*startOffset, *endOffset - *startOffset);
+}
+
+QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const
+{
+    return piece(offset, boundaryType, -1, startOffset, endOffset);
+}
+
+QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const
+{
+    return piece(offset, boundaryType, 1, startOffset, endOffset);
+}
+
+QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const
+{
+    return piece(offset, boundaryType, 0, startOffset, endOffset);
+}
+
+int AccessibleLineEdit::characterCount() const
+{
+    return int(entry()->text().size());
+}
+
+QRect AccessibleLineEdit::characterRect(int offset) const
+{
+    // Measured from the cursor, whose place Qt tells, scrolled text included.
+    const QString text = entry()->text();
+    if (offset < 0 || offset >= text.size())
+        return {};
+    const QFontMetrics metrics(entry()->font());
+    const QRect cursor = entry()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int left = cursor.center().x()
+                     + metrics.horizontalAdvance(text.left(offset))
+                     - metrics.horizontalAdvance(text.left(entry()->cursorPosition()));
+    const QRect character(left, cursor.top(), metrics.horizontalAdvance(text.mid(offset, 1)),
+                          cursor.height());
+    return QRect(entry()->mapToGlobal(character.topLeft()), character.size());
+}
+
+int AccessibleLineEdit::offsetAtPoint(const QPoint& point) const
+{
+    return entry()->cursorPositionAt(entry()->mapFromGlobal(point));
+}
+
+void AccessibleLineEdit::scrollToSubstring(int startIndex, int)
+{
+    entry()->setCursorPosition(startIndex);
+}
+
+QString AccessibleLineEdit::attributes(int, int* startOffset, int* endOffset) const
+{
+    // One run over the whole text: no attribute changes anywhere in it.
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+void AccessibleLineEdit::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, {});
+}
+
+void AccessibleLineEdit::insertText(int offset, const QString& text)
+{
+    replaceText(offset, offset, text);
+}
+
+void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString& text)
+{
+    QString edited = entry()->text();
+    edited.replace(startOffset, endOffset - startOffset, text);
+    entry()->setText(edited);
+    entry()->setCursorPosition(startOffset + int(text.size()));
+}

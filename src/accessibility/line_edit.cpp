@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "accessibility/line_edit.h"
+
+#include <QFocusEvent>
+
+#include <utility>
+
+void LineEdit::focusInEvent(QFocusEvent* event)
+{
+    // The reasons for which Qt's entry selects its text as the focus arrives.
+    const Qt::FocusReason reason = event->reason();
+    if (hasSelectedText()
+        || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+            && reason != Qt::ShortcutFocusReason)) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent withoutSelecting(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&withoutSelecting);
+    // Qt tells the focus once this returns.
+    selectionDue = true;
+    QMetaObject::invokeMethod(this, &LineEdit::selectIfDue, Qt::QueuedConnection);
+}
+
+void LineEdit::selectIfDue()
+{
+    if (std::exchange(selectionDue, false))
+        selectAll();
+}
+
+void LineEdit::focusOutEvent(QFocusEvent* event)
+{
+    selectionDue = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event)
+{
+    selectIfDue();
+    QLineEdit::keyPressEvent(event);
+}
+
+void LineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    selectIfDue();
+    QLineEdit::inputMethodEvent(event);
+}
+
+void LineEdit::mousePressEvent(QMouseEvent* event)
+{
+    selectionDue = false; // the click places the cursor
+    QLineEdit::mousePressEvent(event);
+}

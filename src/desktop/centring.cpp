@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/centring.h"
+
+#include "desktop/placement.h"
+#include "desktop/x11/frame_extents.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <optional>
+
+namespace {
+
+// Places the window so that it lies centred on its monitor with its frame.
+// Returns whether the frame was known.
+bool centreWithFrame(QWidget& window)
+{
+    const QRect monitor = monitorFor(window)->geometry();
+    if (!window.internalWinId()) {
+        // Workaround: weston 10's X11 window manager takes a window's place from its
+        //   creation, not its map.
+        // Drop when weston places an XWayland window where it is mapped. Guarded by:
+        //   wayland_desktop.
+        // Some managers (weston's for X11) take a window's place from its
+        // creation, which asking for the frame brings about.
+        window.move(centredClientArea(monitor, window.size(), {}).topLeft());
+    }
+    if (const std::optional<FrameAnswer> answer = frameAround(window)) {
+        const QMargins margins = inWindowPixels(answer->frame, window.devicePixelRatioF());
+        const QPoint client = centredClientArea(monitor, window.size(), margins).topLeft();
+        // Workaround: KWin 5.27 places a window by its own policy where Qt 6.4 has not
+        //   passed a position on to the native window.
+        // Drop when Qt passes a widget's move on before the window is mapped. Guarded by:
+        //   windows_centred_kwin, frame_requests.
+        // The widget's position is its frame's, as far as Qt knows the frame; the
+        // native window's is the client area's, and set so it is the program's
+        // own, which every manager respects (KWin places a window by its own
+        // policy where Qt has not yet passed a position on).
+        window.move(client + (window.pos() - window.geometry().topLeft()));
+        window.windowHandle()->setPosition(client);
+        return answer->told;
+    }
+    const QRect frame = window.frameGeometry(), client = window.geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    window.move(centredClientArea(monitor, client.size(), margins).topLeft()
+                - QPoint(margins.left(), margins.top()));
+    return frame != client;
+}
+
+// Workaround: KWin 5.27 tells no frame in advance and frames a program's first window
+//   unforeseen.
+// Drop when KWin answers _NET_REQUEST_FRAME_EXTENTS. Guarded by: windows_centred_kwin,
+//   moved_window_kwin.
+// Centres a window placed without its frame again once the manager has framed it
+// (a manager that tells no frame in advance, such as KWin, frames the first
+// window of a program unforeseen). Where the manager never tells a frame, it is
+// not waited for: every move, the player's too, would be undone.
+class CentreWhenFramed : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Framed, the window is moved into its frame and activated or, with a
+        // box of ours opening over it, deactivated.
+        const auto type = event->type();
+        if ((type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::WindowDeactivate)
+            && centreWithFrame(static_cast<QWidget&>(*watched))) {
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void centreOnScreen(QWidget& window)
+{
+    const QString waiting = QStringLiteral("centreWhenFramed");
+    if (!centreWithFrame(window) && windowManagerTellsFrames()
+        && !window.findChild<QObject*>(waiting, Qt::FindDirectChildrenOnly)) {
+        auto* filter = new CentreWhenFramed(&window);
+        filter->setObjectName(waiting);
+        window.installEventFilter(filter);
+    }
+}

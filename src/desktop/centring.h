@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QWidget;
+
+// Moves a top-level window, frame included, to the middle of its screen. Call it
+// before the window is first shown, because some window managers (weston's for
+// X11) take a new window's place only from its creation, and again as it is
+// shown, when its size is final. Under X11 the window manager is asked for the
+// frame before the window is mapped; where it cannot tell (KWin), the window is
+// centred again once it has been framed.
+void centreOnScreen(QWidget& window);

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/keyboard_menu.h"
+
+#include "accessibility/focus_announcement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+MenuBarKeyboard::MenuBarKeyboard(QMenuBar& bar, QMenu& first)
+    : QObject(&bar), bar(bar), first(first)
+{
+    // Application-wide, so that F10 reaches the open menu too; a modal window
+    // still blocks it.
+    new QShortcut(Qt::Key_F10, &bar, this, &MenuBarKeyboard::pressF10, Qt::ApplicationShortcut);
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != &this->bar && now->window() == this->bar.window())
+            keyboardBefore = now;
+    });
+    // For clicks anywhere in the window, and the bar's own keys.
+    qApp->installEventFilter(this);
+    for (QAction* action : bar.actions())
+        if (QMenu* menu = action->menu())
+            connect(menu, &QMenu::aboutToHide, this, &MenuBarKeyboard::giveTheKeyboardBackLater);
+    // Done with a command run from the keyboard, the bar tells screen readers its
+    // item has the focus again, though the keyboard has gone back: tell them
+    // where it is, last. Checked again once the bar is done, since a menu opening
+    // highlights its bar item before the bar takes the keyboard.
+    connect(&bar, &QMenuBar::hovered, this, [this] {
+        auto keyboardLeftTheBar = [this] {
+            return !this->bar.hasFocus() && !this->bar.underMouse() && !QApplication::activePopupWidget();
+        };
+        if (keyboardLeftTheBar())
+            QMetaObject::invokeMethod(this, [keyboardLeftTheBar] {
+                if (QWidget* focus = QApplication::focusWidget(); focus && keyboardLeftTheBar())
+                    announceFocusAgain(*focus);
+            }, Qt::QueuedConnection);
+    });
+}
+
+void MenuBarKeyboard::pressF10()
+{
+    if (bar.hasFocus() || bar.activeAction()) {
+        leave();
+        return;
+    }
+    bar.setFocus(Qt::MenuBarFocusReason);
+    bar.setActiveAction(first.menuAction());
+    first.setActiveAction(first.actions().value(0));
+}
+
+bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn: // back from a command's window
+        if (watched == &bar)
+            giveTheKeyboardBackLater();
+        break;
+    case QEvent::MouseButtonPress: {
+        // A click elsewhere in the window leaves the bar, as in GTK; Qt would keep
+        // the keyboard in it.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (bar.hasFocus() && widget && widget != &bar && widget->window() == bar.window())
+            leave();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void MenuBarKeyboard::leave()
+{
+    bar.setActiveAction(nullptr);
+    giveTheKeyboardBack();
+}
+
+// Workaround: Qt 6.4's QMenuBar keeps the focus once done with it where it did not take the
+//   focus itself (F10).
+// Drop when QMenuBar gives the focus back however it was entered. Guarded by:
+//   menu_bar_left_openbox, menu_bar_left_none.
+// Qt leaves the focus on a bar it did not enter itself once it is done with it:
+// nothing highlighted and no menu open. Checked once the bar has handled what
+// set it off.
+void MenuBarKeyboard::giveTheKeyboardBackLater()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        if (bar.hasFocus() && !bar.activeAction() && !QApplication::activePopupWidget())
+            giveTheKeyboardBack();
+    }, Qt::QueuedConnection);
+}
+
+void MenuBarKeyboard::giveTheKeyboardBack()
+{
+    if (!keyboardBefore)
+        return;
+    // The closed menu may have taken the window's activation with it.
+    keyboardBefore->activateWindow();
+    keyboardBefore->setFocus(Qt::MenuBarFocusReason);
+}

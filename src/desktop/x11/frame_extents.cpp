@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/x11/frame_extents.h"
+
+#include "desktop/x11/x11_connection.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+Reply property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
+               uint32_t length)
+{
+    return {xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, window, name, type, 0, length), nullptr),
+            &std::free};
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// The manager's check window: named on the root, and naming itself. A manager
+// that was killed leaves the root's names behind, pointing at a window gone.
+bool managerRuns(xcb_connection_t* connection)
+{
+    const xcb_atom_t name = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const Reply onRoot = property(connection, rootOf(connection), name, XCB_ATOM_WINDOW, 1);
+    if (!onRoot || xcb_get_property_value_length(onRoot.get()) != 4)
+        return false;
+    const xcb_window_t check = *static_cast<const xcb_window_t*>(xcb_get_property_value(onRoot.get()));
+    const Reply onCheck = property(connection, check, name, XCB_ATOM_WINDOW, 1);
+    return onCheck && xcb_get_property_value_length(onCheck.get()) == 4
+           && *static_cast<const xcb_window_t*>(xcb_get_property_value(onCheck.get())) == check;
+}
+
+// True when a running manager lists the hint among what it supports: KWin does
+// not list the frame request, and does not answer it; dwm and i3 do not list the
+// frame extents, and never set them.
+bool supports(xcb_connection_t* connection, const char* hint)
+{
+    if (!managerRuns(connection))
+        return false;
+    const Reply list = property(connection, rootOf(connection), atom(connection, "_NET_SUPPORTED"),
+                                XCB_ATOM_ATOM, 4096);
+    if (!list || list->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
+    return std::find(atoms, atoms + count, atom(connection, hint)) != atoms + count;
+}
+
+// The window's _NET_FRAME_EXTENTS, which the manager sets: left, right, top, bottom.
+// None where it has set none; zeros are a frame too (a window drawn without one).
+std::optional<QMargins> frameOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+{
+    const Reply answer = property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+    if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) != 16)
+        return std::nullopt;
+    const auto* side = static_cast<const uint32_t*>(xcb_get_property_value(answer.get()));
+    return QMargins(int(side[0]), int(side[2]), int(side[1]), int(side[3]));
+}
+
+// Sends _NET_REQUEST_FRAME_EXTENTS and waits for the manager to set the property,
+// for a fifth of a second at most. Mutter may set zeros first and the frame a
+// moment later; zeros all the wait long are the answer, taken at once from then
+// on. A manager that let the wait pass unanswered (fluxbox sets the extents only
+// once the window is mapped) is not asked again: each window would wait as long.
+std::optional<QMargins> ask(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+{
+    static bool answers = true;
+    static bool zerosAreFinal = false;
+    if (!answers)
+        return std::nullopt;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    bool zeros = false;
+    do {
+        if (const std::optional<QMargins> answer = frameOf(connection, window, extents)) {
+            if (!answer->isNull() || zerosAreFinal)
+                return answer;
+            zeros = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (std::chrono::steady_clock::now() < end);
+    if (zeros) {
+        zerosAreFinal = true;
+        return QMargins();
+    }
+    answers = false;
+    return std::nullopt;
+}
+
+// The frame the manager gave a window of ours already shown: a manager frames one
+// program's windows alike.
+std::optional<QMargins> frameOfShownWindow(xcb_connection_t* connection, xcb_atom_t extents)
+{
+    for (const QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->isVisible() && shown->internalWinId())
+            if (const auto frame = frameOf(connection, xcb_window_t(shown->internalWinId()), extents);
+                frame && !frame->isNull())
+                return frame;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool windowManagerTellsFrames()
+{
+    xcb_connection_t* connection = x11Connection();
+    return connection && supports(connection, "_NET_FRAME_EXTENTS");
+}
+
+std::optional<FrameAnswer> frameAround(QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return std::nullopt;
+    const auto id = xcb_window_t(window.winId()); // the window, with the hints the manager reads
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    std::optional<QMargins> frame = frameOf(connection, id, extents);
+    // Workaround: openbox 3.6 foretells a bottom edge of 5 pixels and draws 1; mutter 43
+    //   foretells zeros for a dialog it frames.
+    // Drop when both managers foretell the frame they draw. Guarded by: frame_requests,
+    //   windows_centred_openbox, windows_centred_mutter.
+    // A frame drawn is surer than one foretold: openbox answers a request for a
+    // fixed-size window with a bottom edge of 5 pixels and draws 1. Zeros are a
+    // frame, but mutter tells them for a dialog it then frames alike.
+    if (!frame || frame->isNull())
+        if (const std::optional<QMargins> shown = frameOfShownWindow(connection, extents))
+            frame = shown;
+    if (!frame && supports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
+        frame = ask(connection, id, extents);
+    return FrameAnswer{frame.value_or(QMargins()), frame.has_value()};
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QStringList>
+
+// The program's command line, read before the application object exists.
+
+// The whole command line, the program first.
+QStringList argumentsOf(int argc, char* argv[]);
+
+// The program's own arguments, Qt's taken out: refuses anything but --help and
+// --version with one line and status 2, and returns the text options asked for.
+// Needs no application object and no display.
+QStringList textAskedFor(const QStringList& own);
+
+// --help, --help-all and --version, answered by Qt's parser, which prints the
+// answer and ends the program (status 1 where the answer cannot be written).
+int answerInText(const char* program, const QStringList& own, bool listsQtOptions);

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "startup/screen_required.h"
+
+#include <QGuiApplication>
+#include <QList>
+#include <QScreen>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QString category, file, function, text;
+    int line;
+};
+
+QtMessageHandler passedOn = nullptr;
+QList<HeldMessage> held;
+std::mutex holding; // Qt's own threads may speak while the application is made
+
+[[noreturn]] void exitWithoutScreen()
+{
+    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr,
+                 "trebuzna: no screen to show the game on (DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\", "
+                 "QT_QPA_PLATFORM=\"%s\"); start it on a desktop, set DISPLAY to a running X "
+                 "server, or choose a platform with -platform xcb or -platform wayland\n",
+                 display.constData(), wayland.constData(), qgetenv("QT_QPA_PLATFORM").constData());
+    // Without Qt's abort: no core dump, and no clean-up of a half-made application.
+    std::_Exit(EXIT_FAILURE);
+}
+
+void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    // Workaround: Qt 6.4 aborts (core dump) when no platform or screen can be had.
+    // Drop when Qt exits with a message of its own where no screen is. Guarded by:
+    //   command_line.
+    // Qt's fatal start-up message is the platform failing: nothing else can go
+    // wrong while the application object is made.
+    if (type == QtFatalMsg)
+        exitWithoutScreen();
+    const std::lock_guard<std::mutex> lock(holding);
+    held.append({type, QString::fromUtf8(context.category), QString::fromUtf8(context.file),
+                 QString::fromUtf8(context.function), text, context.line});
+}
+
+} // namespace
+
+void holdQtMessages()
+{
+    passedOn = qInstallMessageHandler(hold);
+}
+
+void requireScreen()
+{
+    // The linuxfb platform without a frame buffer starts, but with no screen.
+    if (!QGuiApplication::primaryScreen())
+        exitWithoutScreen();
+    qInstallMessageHandler(passedOn);
+    const std::lock_guard<std::mutex> lock(holding);
+    for (const HeldMessage& message : std::as_const(held)) {
+        const QByteArray category = message.category.toUtf8(), file = message.file.toUtf8(),
+                         function = message.function.toUtf8();
+        const QMessageLogContext context(file.constData(), message.line, function.constData(),
+                                         category.constData());
+        passedOn(message.type, context, message.text);
+    }
+    held.clear();
+}

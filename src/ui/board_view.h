@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/board.h"
+#include "game/side.h"
+
+#include <QWidget>
+
+#include <array>
+
+class FramedPanel;
+
+// The board: a hundred cells in ten rows of ten, numbered 1 to 100 row by row,
+// and a keyboard cursor over them. While a game runs the board is one tab stop:
+// the arrow keys move the cursor from cell to cell, and Space or Enter plays the
+// cell under it. Screen readers hear each cell's place and content, and in the
+// cursor cell's description the situation the window hands over.
+class BoardView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BoardView(QWidget* parent);
+
+    FramedPanel* cell(int number) const;
+
+    // What the game tells.
+    void placeMark(int number, Side side);
+    void empty();
+    void setOpen(bool open);
+
+    // The game begins: the cursor on the top-left cell, with the focus; from the
+    // keyboard, with the focus rectangle shown.
+    void enter(bool byKeyboard);
+    // After a victory or a draw: the cursor on the cell last played, so that the
+    // finished board can be read with the arrows.
+    void returnToLastPlayed();
+    // No tab stop on the board until the next game begins.
+    void leave();
+    // The text of "where am I" on the cursor cell.
+    void describeSituation(const QString& text);
+
+signals:
+    void cellClicked(int number);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // A click on a cell: the move is asked for.
+    void play(int number);
+    void moveCursor(int number, bool byKeyboard);
+    void describeCell(int number);
+
+    std::array<FramedPanel*, cellCount> panels;
+    int cursor = 1; // the cell that holds the board's tab stop
+    int lastPlayed = 1;
+    QString situation;
+};

@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""A keyboard game to a victory, heard through Orca: each mark is spoken right
+after its Space, the victory message is read, and after the box the finished
+board is read cell by cell with the arrows. What Orca says is read from its
+debug log (its SPEECH OUTPUT lines). Run under Xvfb and a D-Bus session of its
+own (see on_private_desktop.sh). Usage: orca_game.py PROGRAM"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+from desktop_session import key as press_keys, type_text as type_letters
+
+work = os.environ["TEST_WORK"]
+log_path = os.path.join(work, "orca.log")
+
+# Orca writes its log through a block-buffered file; this runs it with the log
+# opened line by line, so that each utterance can be read as it is made. Orca
+# refuses to start while any process of the user is named "orca", whatever its
+# desktop: the test's Orca is the only one on its private desktop, so its check
+# for others is answered for that desktop alone, and any other Orca of the user
+# (a blind developer's own) is neither seen nor touched.
+ORCA_WITH_LINE_LOG = """
+import builtins, runpy, sys
+log, real_open = sys.argv[1], builtins.open
+def line_open(file, mode="r", *args, **kwargs):
+    if file == log:
+        return real_open(file, mode, buffering=1, encoding="utf-8")
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = line_open
+sys.argv = ["orca", "--debug-file=" + log]
+launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+launcher["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())
+"""
+
+
+def quiet_speech():
+    """speech-dispatcher through libao's null driver: without a sound card it
+    would hang, and Orca with it."""
+    config = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
+    os.makedirs(config)
+    with open("/etc/speech-dispatcher/speechd.conf") as system, \
+            open(os.path.join(config, "speechd.conf"), "w") as own:
+        own.write(system.read() + '\nAudioOutputMethod "libao"\n')
+    with open(os.path.join(os.environ["HOME"], ".libao"), "w") as libao:
+        libao.write("default_driver=null\n")
+
+
+class Speech:
+    """What Orca has said so far, one utterance a line."""
+
+    def __init__(self, orca):
+        self.orca = orca
+        self.heard = []
+        self.seen = 0  # utterances before the last mark()
+
+    def read(self):
+        try:
+            with open(log_path, encoding="utf-8", errors="replace") as log:
+                text = log.read()
+        except FileNotFoundError:
+            return
+        self.heard = re.findall(r"SPEECH OUTPUT: '(.*?)' ?\[?\{", text)
+
+    def mark(self):
+        self.read()
+        self.seen = len(self.heard)
+
+    def since(self):
+        self.read()
+        return self.heard[self.seen :]
+
+    def wait_for(self, wanted, what, seconds=60):
+        """Waits for an utterance containing `wanted` since the last mark(); a
+        harness waiting for Orca, not a measure of its speed. Returns what was
+        said since the mark, up to and including it."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if self.orca.poll() is not None:
+                raise SystemExit(f"FAIL: Orca ended (exit {self.orca.returncode})")
+            said = self.since()
+            for index, line in enumerate(said):
+                if wanted in line:
+                    return said[: index + 1]
+            time.sleep(0.1)
+        raise SystemExit(f"FAIL: Orca did not say {what} ({wanted!r}); it said: {self.since()}")
+
+
+def heard_right_after_space(said, what):
+    """Nothing came between Orca's echo of Space and the utterance waited for
+    (the last one said); what the earlier key left to say may come before."""
+    if len(said) < 2 or said[-2].strip() != "space":
+        raise SystemExit(f"FAIL: {what} was not said right after Space: {said}")
+
+
+def orca_at_rest():
+    """Waits until Orca has written nothing for 0.3 s: it has dealt with what came
+    before. Qt waits only a moment for Orca's answer to a key; a key pressed while
+    Orca is busy goes to the game unannounced, and Orca, hearing of the key after
+    its effect, says nothing of it (or a chord is lost)."""
+    end = time.monotonic() + 20
+    last = -1
+    while time.monotonic() < end:
+        size = os.path.getsize(log_path) if os.path.exists(log_path) else 0
+        if size == last:
+            return
+        last = size
+        time.sleep(0.3)
+
+
+def key(*names):
+    """Each press once Orca is at rest."""
+    press_keys(*names, before_each=orca_at_rest)
+
+
+def type_text(text):
+    type_letters(text, before_each=orca_at_rest)
+
+
+def cell(row, column, content):
+    return f"Řádek {row}, sloupec {column}: {content}"
+
+
+def play(speech):
+    speech.wait_for("Právě jste spustily produkt", "the first notice")
+    key("Return")
+    speech.wait_for("Zneužití tohoto programu", "the second notice")
+    speech.mark()
+    key("Return")
+    speech.wait_for("Jméno hráče O", "O's name entry")
+    type_text("Ann")
+    key("Tab")
+    # (xdotool types a letter off the keyboard's map as a key Orca cannot name,
+    # and Orca's key handling fails on it: Czech letters are left to the in-process test.)
+    type_text("Eva Nova")
+    # The name read whole: word by word both ways (where Qt's own entry would
+    # freeze the game), as a line, and as Tab lands on the entry again.
+    for keys, wanted, what in (
+        (["ctrl+Left"], "Nova", "the word left"),
+        (["ctrl+Left"], "Eva", "the first word"),
+        (["ctrl+Right"], "Eva", "the word right"),
+        (["ctrl+Right"], "Nova", "the last word"),
+        # Orca's "say line": the key KP_8 with NumLock off, whose keysym is KP_Up.
+        (["KP_Up"], "Eva Nova", "the line"),
+    ):
+        speech.mark()
+        key(*keys)
+        said = speech.wait_for(wanted, what)
+        print(f"{what}: {said}", flush=True)
+    # Each entry Tab lands on is heard with its name, once, as a GTK entry is.
+    for keys, name in ((["shift+Tab"], "Ann"), (["Tab"], "Eva Nova")):
+        speech.mark()
+        key(*keys)
+        speech.wait_for(name, f"{name!r} as Tab lands on the entry")
+        orca_at_rest()
+        said = speech.since()
+        print(f"Tab onto {name!r}: {said}", flush=True)
+        if sum(line.count(name) for line in said) != 1:
+            raise SystemExit(f"FAIL: Tab onto the entry did not say {name!r} once: {said}")
+    key("Tab")
+    speech.wait_for("OK", "the OK button")
+    speech.mark()
+    key("Return")
+    speech.wait_for(cell(1, 1, "prázdné"), "the cursor on cell 1")
+    # Flat review, line by line down the window (KP_9 without NumLock, KP_Prior):
+    # the side labels, hidden until the names were confirmed, are among the lines.
+    speech.mark()
+    for _ in range(12):
+        key("KP_Prior")
+        orca_at_rest()
+        if any("Na řadě je" in line for line in speech.since()):
+            break
+    else:
+        raise SystemExit(f"FAIL: flat review did not reach 'Na řadě je'; it said: {speech.since()}")
+    print(f"flat review: {speech.since()}", flush=True)
+
+    # O along the top row, X along the second: each mark heard right after its
+    # Space, before the next key. The winning mark's box takes the focus at once,
+    # and Orca reads the box instead; the cell is read when the focus comes back.
+    for column in range(1, 5):
+        speech.mark()
+        key("space")
+        said = speech.wait_for(cell(1, column, "O"), f"O's mark {column}")
+        heard_right_after_space(said, f"O's mark {column}")
+        print(f"O at 1,{column}: {said}", flush=True)
+        speech.mark()
+        key("Down")
+        speech.wait_for(cell(2, column, "prázdné"), f"the cursor on row 2, column {column}")
+        speech.mark()
+        key("space")
+        said = speech.wait_for(cell(2, column, "X"), f"X's mark {column}")
+        heard_right_after_space(said, f"X's mark {column}")
+        print(f"X at 2,{column}: {said}", flush=True)
+        if column == 2:
+            # "Where am I": whose turn it is and the counts, without leaving the board.
+            speech.mark()
+            key("KP_Enter")
+            said = speech.wait_for("Na řadě je: O. Počet znaků: O = 2, X = 2", "where am I")
+            print(f"where am I: {said}", flush=True)
+        speech.mark()
+        key("Up", "Right")
+        speech.wait_for(cell(1, column + 1, "prázdné"), f"the cursor on row 1, column {column + 1}")
+
+    speech.mark()
+    key("space")
+    said = speech.wait_for("Výtězem je: Ann", "the victory message")
+    print(f"O at 1,5: {said}", flush=True)
+    speech.mark()
+    key("Return")
+    # The box closed: back on the board, the finished board read with the arrows.
+    said = speech.wait_for(cell(1, 5, "O"), "the cell last played after the box")
+    print(f"the box closed: {said}", flush=True)
+    for keys, row, column, content in (
+        (["Left"], 1, 4, "O"),
+        (["Down"], 2, 4, "X"),
+        (["Right", "Right"], 2, 6, "prázdné"),
+    ):
+        speech.mark()
+        key(*keys)
+        said = speech.wait_for(cell(row, column, content), f"row {row}, column {column} read")
+        print(f"after the victory, {keys}: {said}", flush=True)
+
+    # "Where am I" on the finished board: the result instead of the turn.
+    speech.mark()
+    key("KP_Enter")
+    said = speech.wait_for("Výtězem je: Ann. Počet znaků: O = 5, X = 4", "the result on the board")
+    print(f"where am I after the victory: {said}", flush=True)
+
+    # High Scores and About opened along the menu bar with the arrows: what each
+    # holds is heard, and after OK the focus is back on the board's cursor cell.
+    for opener, arrow, item, wanted, what in (
+        ("alt+s", "Right", "High Scores", "O: Ann, 5. X: None2, 0.", "the best results in High Scores"),
+        ("F10", "Left", "About ...", "Hodně štěstí!", "About's wish"),
+    ):
+        open_menu(speech, opener)
+        speech.mark()
+        key(arrow)
+        speech.wait_for(item, f"{item} on the menu bar")
+        speech.mark()
+        key("Return")
+        said = speech.wait_for(wanted, what)
+        print(f"{what}: {said}", flush=True)
+        speech.mark()
+        key("Return")
+        said = speech.wait_for(cell(2, 6, "prázdné"), f"the cursor cell after {what}")
+        print(f"after {what} closed: {said}", flush=True)
+        # And nothing of the menu bar after it: the cell is what was heard last.
+        orca_at_rest()
+        later = speech.since()[len(said):]
+        if any(item in line or "menu" in line for line in later):
+            raise SystemExit(f"FAIL: after {what} closed, Orca went on to say {later}")
+        speech.mark()
+        key("Left")
+        speech.wait_for(cell(2, 5, "prázdné"), f"the arrows after {what}")
+        speech.mark()
+        key("Right")
+        speech.wait_for(cell(2, 6, "prázdné"), "the cursor back on row 2, column 6")
+
+
+def open_menu(speech, opener="alt+s"):
+    """Alt+S or F10, and the Soubor menu open on its first item."""
+    speech.mark()
+    key(opener)
+    speech.wait_for("Nová hra", "the Soubor menu open")
+
+
+def win_as_the_maker(speech):
+    """A second game, begun from the menu and won by the maker's name: the Winner
+    dialog's picture by keyboard, and the greeting behind it."""
+    open_menu(speech)
+    key("Return")  # Nová hra
+    speech.wait_for("Jméno hráče O", "O's name entry after New game")
+    type_text("Zud")
+    key("Tab", "Tab")
+    speech.mark()
+    key("Return")
+    speech.wait_for(cell(1, 1, "prázdné"), "the cursor on cell 1 in the second game")
+    for column in range(1, 6):
+        key("space")
+        if column == 5:
+            break
+        key("Down", "space", "Up", "Right")
+    speech.wait_for("Výtězem je: Zud", "Zud's victory message")
+    speech.mark()
+    key("Return")
+    # The picture, the dialog's one tab stop, has the focus as it opens.
+    said = speech.wait_for("Obrázek pro vítěze", "the Winner dialog's picture")
+    print(f"the Winner dialog: {said}", flush=True)
+    speech.mark()
+    key("space")
+    said = speech.wait_for("Zud - dítě štěstiny", "the greeting")
+    print(f"the greeting: {said}", flush=True)
+
+
+def start_decoy():
+    """Another "Orca" of the same user, as a blind developer always has running:
+    a process of that name, which the test's Orca must neither mind nor touch."""
+    decoy_program = os.path.join(work, "orca")
+    shutil.copy("/bin/sleep", decoy_program)
+    return subprocess.Popen([decoy_program, "3600"])
+
+
+def main():
+    quiet_speech()
+    decoy = start_decoy()
+    started = [decoy]
+    try:
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LINE_LOG, log_path])
+        started.append(orca)
+        speech = Speech(orca)
+        speech.wait_for("Screen reader on", "that it is on")
+        started.append(subprocess.Popen(
+            [sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        ))
+        play(speech)
+        win_as_the_maker(speech)
+        if decoy.poll() is not None:
+            raise SystemExit(f"FAIL: the other Orca ended ({decoy.returncode})")
+        print("a keyboard game heard through Orca, beside another Orca of the user: every check passed")
+    finally:
+        for process in reversed(started):
+            process.kill()
+            process.wait()  # gone, not a zombie that the next Orca would count
+        if os.environ.get("ORCA_GAME_KEEP_LOG"):
+            shutil.copy(log_path, os.environ["ORCA_GAME_KEEP_LOG"])
+
+
+if __name__ == "__main__":
+    main()

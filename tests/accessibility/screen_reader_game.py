@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""A whole game played with the keyboard alone and followed through the
+accessibility bus (AT-SPI), out of process, as a blind player's screen reader
+would follow it. Keys go through the X server (xdotool, XTest); everything is
+read back through AT-SPI. Run under Xvfb and a D-Bus session of its own (see
+on_private_desktop.sh). Usage: screen_reader_game.py PROGRAM"""
+
+import os
+import subprocess
+import sys
+import time
+
+from desktop_session import (all_checks_passed, Atspi, board, box_saying, boxes_open, cells, check,
+                             children, click_on, dialog_titled, focused_cell, has_state, key,
+                             main_window, named, press, try_everything_behind, type_text, wait_for,
+                             walk)
+
+
+def main():
+    program = subprocess.Popen(
+        [sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    )
+    try:
+        play(program)
+    finally:
+        program.kill()
+    all_checks_passed("a whole game with the keyboard, followed through AT-SPI")
+
+
+def look_behind_the_dialogs(window):
+    """High Scores and About, each opened with the mouse and closed through the bus,
+    with a press on an empty cell and New game tried behind each."""
+    for item, title in (("High Scores", "High Scores"), ("About ...", "About ...")):
+        click_on(named(window, item, Atspi.Role.MENU_ITEM))
+        dialog = wait_for(lambda: dialog_titled(title), f"the dialog {title!r}")
+        try_everything_behind(title)
+        if title == "About ...":
+            emblem = named(dialog, "Znak Zud Software CZ")
+            check(emblem is not None and emblem.get_role() == Atspi.Role.IMAGE,
+                  "the About emblem is not an image")
+        press(named(dialog, "OK", Atspi.Role.PUSH_BUTTON))
+        wait_for(lambda: not boxes_open(), f"{title!r} to close")
+
+
+def play(program):
+    for notice in ("Právě jste spustily produkt", "Zneužití tohoto programu"):
+        wait_for(lambda: box_saying(notice), f"the notice {notice!r}")
+        key("Return")
+    wait_for(lambda: not boxes_open(), "the notices to close")
+
+    # Roles, as the bus reports them.
+    window = wait_for(main_window, "the main window")
+    check(window.get_role() == Atspi.Role.FRAME, "the main window is not a frame")
+    for caption in ("X Hráč 2", "Zadejte svá jména:", "O", "X"):
+        node = named(window, caption, Atspi.Role.LABEL)
+        check(node is not None, f"no label {caption!r}")
+    panel = named(window, "Zadejte svá jména:", Atspi.Role.PANEL)
+    check(panel is not None, "the name panel is not a panel")
+    if panel:
+        entries = [n.get_name() for n in children(panel) if n.get_role() == Atspi.Role.TEXT]
+        check(entries == ["Jméno hráče O", "Jméno hráče X"], f"the panel holds {entries}")
+        check(panel.get_n_actions() == 0, "the name panel has an action")
+    count = next((n for n in walk(window) if n.get_description() == "Počet znaků X"), None)
+    check(count is not None and count.get_role() == Atspi.Role.LABEL, "X's count is no label")
+
+    # Names and OK from the keyboard; the cursor starts at the top left.
+    type_text("Ann")
+    key("Tab")
+    type_text("Bob")
+    key("Tab", "Return")
+    wait_for(lambda: focused_cell() == 1, "the cursor on the first cell")
+    check(board() == ["." * 10] * 10, "the board is not empty at the start")
+
+    # O along the top row, X along the second: arrows and Space only.
+    expected = ["." * 10] * 10
+    for column in range(5):
+        key("space")
+        expected[0] = "O" * (column + 1) + "." * (9 - column)
+        if column == 4:
+            break
+        wait_for(lambda: board() == expected, f"O's mark {column + 1}")
+        key("Down", "space")
+        expected[1] = "X" * (column + 1) + "." * (9 - column)
+        wait_for(lambda: board() == expected, f"X's mark {column + 1}")
+        if column == 1:  # in the middle of the game
+            look_behind_the_dialogs(window)
+            check(board() == expected, "the board changed behind the dialogs")
+        key("Up", "Right")
+        wait_for(lambda: focused_cell() == column + 2, f"the cursor on cell {column + 2}")
+
+    victory = wait_for(lambda: box_saying("Výtězem je: Ann"), "the victory message")
+    check(board() == expected, "the winning mark is not shown under the message")
+    try_everything_behind("the victory message")
+    key("Return")
+    wait_for(lambda: not boxes_open(), "the victory message to close")
+    check(board() == expected, "the board changed after the victory")
+    check(all(not has_state(node, Atspi.StateType.SENSITIVE) for node, _ in cells().values()),
+          "the board is open after the victory")
+    key("space", "Return", "KP_Enter")
+    time.sleep(0.3)  # let anything that wrongly ran show itself
+    check(board() == expected, "Space or Enter after the victory changed the board")
+    check(all(not has_state(node, Atspi.StateType.SENSITIVE) for node, _ in cells().values()),
+          "Space or Enter after the victory opened the board")
+    del victory
+
+    check(board() == expected, "the board changed in the end")
+    check(program.poll() is None, "the program ended")
+
+
+if __name__ == "__main__":
+    main()

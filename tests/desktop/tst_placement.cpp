@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/placement.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QScreen>
+#include <QtTest>
+
+// Where windows go: the manager's frame in the window's pixels, the frame
+// centred on its monitor and kept there, and the monitor chosen. Run with two
+// offscreen monitors side by side (two_screens.json).
+class TestPlacement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frameInWindowPixels_data()
+    {
+        QTest::addColumn<QMargins>("told"); // in the screen's pixels
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QMargins>("inWindow");
+        QTest::newRow("scale 1") << QMargins(1, 24, 1, 1) << 1.0 << QMargins(1, 24, 1, 1);
+        QTest::newRow("scale 2") << QMargins(2, 74, 2, 2) << 2.0 << QMargins(1, 37, 1, 1);
+        QTest::newRow("scale 1.5, halves rounded")
+            << QMargins(3, 45, 3, 4) << 1.5 << QMargins(2, 30, 2, 3);
+        QTest::newRow("none") << QMargins() << 2.0 << QMargins();
+    }
+
+    void frameInWindowPixels()
+    {
+        QFETCH(QMargins, told);
+        QFETCH(qreal, ratio);
+        QFETCH(QMargins, inWindow);
+        QCOMPARE(inWindowPixels(told, ratio), inWindow);
+    }
+
+    void clientAreaPlaced_data()
+    {
+        QTest::addColumn<QRect>("monitor");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QPoint>("client"); // the top-left corner of a 353 x 206 client area
+        const QRect left(0, 0, 1024, 768), right(1024, 0, 800, 600);
+        QTest::newRow("no frame") << left << QMargins() << QPoint(335, 281);
+        QTest::newRow("a title bar: the client area lower by half of it")
+            << left << QMargins(1, 24, 1, 1) << QPoint(335, 292);
+        QTest::newRow("on the second monitor")
+            << right << QMargins(1, 24, 1, 1) << QPoint(1247, 208);
+        QTest::newRow("10,000 pixels: the client area centred")
+            << left << QMargins(10000, 10000, 10000, 10000) << QPoint(335, 281);
+        QTest::newRow("a title bar taller than the monitor")
+            << left << QMargins(0, 700, 0, 0) << QPoint(335, 281);
+        QTest::newRow("negative, as a wrapped value reads")
+            << left << QMargins(-1, -1, -1, -1) << QPoint(335, 281);
+        QTest::newRow("most negative") << right << QMargins(-32767, -32767, 0, 0)
+                                       << QPoint(1247, 197);
+    }
+
+    void clientAreaPlaced()
+    {
+        QFETCH(QRect, monitor);
+        QFETCH(QMargins, frame);
+        QFETCH(QPoint, client);
+        const QRect placed = centredClientArea(monitor, QSize(353, 206), frame);
+        QCOMPARE(placed.topLeft(), client);
+        QVERIFY(monitor.contains(placed));
+    }
+
+    // A box or dialog opens on its owner's monitor, wherever the owner was moved;
+    // a window of its own on the desktop's first.
+    void monitorChosen()
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
+        QWidget owner;
+        owner.setGeometry(QRect(QPoint(1200, 100), QSize(353, 206)));
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QCOMPARE(owner.screen(), screens[1]);
+        QDialog box(&owner);
+        QCOMPARE(monitorFor(box), screens[1]);
+        QWidget alone;
+        QCOMPARE(monitorFor(alone), QGuiApplication::primaryScreen());
+    }
+};
+
+QTEST_MAIN(TestPlacement)
+#include "tst_placement.moc"

@@ -1,0 +1,302 @@
+# SPDX-License-Identifier: MIT
+"""What the out-of-process tests share: the X server of their own, the window
+managers they start, the game's window titles, keys pressed as a person presses
+them, and the game's windows and cells as a screen reader finds them through
+the accessibility bus (AT-SPI). Each test is a process of its own, with its own
+list of failed checks."""
+
+import contextlib
+import os
+import re
+import socket
+import subprocess
+import time
+
+import gi
+from Xlib import display
+from Xlib.support import unix_connect
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+MAIN_TITLE = "Zud Software CZ  Trebuzna ver. 1.3"
+BOX_TITLE = "trebuzna"
+
+
+def _abstract_socket(name, protocol, host, number):
+    connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    connection.connect(f"\0/tmp/.X11-unix/X{number}")
+    return connection
+
+
+# The tests' X server listens on its abstract socket alone (with_xvfb.sh).
+# python-xlib takes a file /tmp/.X11-unix/X<n> before it whenever one exists,
+# and a server that died leaves its file behind: the abstract socket is the
+# only way to the server the test started, as libxcb (the game, the managers,
+# xdotool) takes it first.
+unix_connect.get_socket = _abstract_socket
+
+
+def x_server():
+    """A connection to the test's own X server, whatever lies in /tmp/.X11-unix."""
+    return display.Display()
+
+
+def _i3():
+    # A configuration of its own, with no bar and no key bindings: i3 would
+    # otherwise ask which modifier to use.
+    config = os.path.join(os.environ["TEST_WORK"], "i3.config")
+    with open(config, "w") as file:
+        file.write("font pango:monospace 8\n")
+    return ["i3", "-c", config]
+
+
+_MANAGERS = {
+    "openbox": lambda: ["openbox", "--replace"],
+    "mutter": lambda: ["mutter", "--x11", "--replace", "--sm-disable"],
+    "kwin": lambda: ["kwin_x11", "--replace"],
+    "xfwm4": lambda: ["xfwm4", "--replace"],
+    "fluxbox": lambda: ["fluxbox"],
+    "dwm": lambda: ["dwm"],
+    "i3": _i3,
+    "none": lambda: None,
+}
+
+
+def manager_command(name):
+    """The command that starts the window manager so named; None for "none"."""
+    return _MANAGERS[name]()
+
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+
+
+def all_checks_passed(what):
+    """Ends a test script: fails it if any check failed, else says what passed."""
+    if failures:
+        raise SystemExit(f"{what}: {len(failures)} checks failed: {failures}")
+    print(f"{what}: all checks passed")
+
+
+def wait_for(find, what, seconds=30):
+    """Polls AT-SPI until find() gives something; a test harness waiting for
+    the program, not a measure of its speed."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise SystemExit(f"FAIL: gave up waiting for {what}; earlier: {failures}")
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def key(*names, before_each=lambda: None):
+    """Presses each key as a person does: the modifiers held down first, then the
+    key held for 80 ms, all released. before_each() runs before every press (a
+    screen reader's test waits for the reader to be at rest)."""
+    for name in names:
+        *modifiers, last = name.split("+")
+        for modifier in modifiers:
+            before_each()
+            xdotool("keydown", modifier)
+        before_each()
+        xdotool("keydown", last, "sleep", "0.08", "keyup", last)
+        for modifier in reversed(modifiers):
+            xdotool("sleep", "0.03", "keyup", modifier)
+
+
+def type_text(text, before_each=lambda: None):
+    for letter in text:
+        key("space" if letter == " " else letter, before_each=before_each)
+
+
+def children(node):
+    for index in range(node.get_child_count()):
+        child = node.get_child_at_index(index)
+        if child is not None:
+            yield child
+
+
+def walk(node):
+    yield node
+    for child in children(node):
+        yield from walk(child)
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    return next((a for a in children(desktop) if a.get_name() == "trebuzna"), None)
+
+
+def role_of(node):
+    """The node's role; None for one gone since it was listed (a box closing)."""
+    try:
+        return node.get_role()
+    except GLib.Error:
+        return None
+
+
+def main_window():
+    app = application()
+    return app and next((w for w in children(app) if role_of(w) == Atspi.Role.FRAME), None)
+
+
+def box_saying(prefix):
+    """The open message box whose text starts with prefix."""
+    app = application()
+    for window in children(app) if app else []:
+        if role_of(window) in (Atspi.Role.ALERT, Atspi.Role.DIALOG):
+            try:
+                if any((n.get_name() or "").startswith(prefix) for n in walk(window)):
+                    return window
+            except GLib.Error:  # closed while read
+                pass
+    return None
+
+
+def dialog_titled(title):
+    app = application()
+    return app and next(
+        (w for w in children(app) if role_of(w) == Atspi.Role.DIALOG and w.get_name() == title),
+        None,
+    )
+
+
+def boxes_open():
+    app = application()
+    return [w for w in children(app) if role_of(w) in (Atspi.Role.ALERT, Atspi.Role.DIALOG)]
+
+
+def named(root, name, role=None):
+    return next(
+        (n for n in walk(root) if n.get_name() == name and (role is None or n.get_role() == role)),
+        None,
+    )
+
+
+def cells():
+    """The 100 cells by number, as a screen reader finds them."""
+    found = {}
+    for node in walk(main_window()):
+        name = node.get_name() or ""
+        if node.get_role() == Atspi.Role.PUSH_BUTTON and name.startswith("Řádek "):
+            place, content = name.split(": ")
+            row, column = (int(part.split()[-1]) for part in place.split(", "))
+            found[10 * (row - 1) + column] = (node, content)
+    return found
+
+
+def board():
+    """Ten rows of '.', 'O' and 'X', read from the cells' names."""
+    found = cells()
+    marks = "".join(
+        {"prázdné": "."}.get(found[n][1], found[n][1]) for n in range(1, 101)
+    )
+    return [marks[10 * row : 10 * row + 10] for row in range(10)]
+
+
+def has_state(node, state):
+    return node.get_state_set().contains(state)
+
+
+def active(window):
+    """The window (an AT-SPI node) when it is active, else None."""
+    return window if window and has_state(window, Atspi.StateType.ACTIVE) else None
+
+
+def shown_x_window(title):
+    """The one X window shown with exactly this title, as a number; None where
+    none or several are."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                            "^" + re.escape(title) + "$"], capture_output=True, text=True)
+    windows = found.stdout.split()
+    return int(windows[0]) if len(windows) == 1 else None
+
+
+def focused_cell():
+    return next(
+        (n for n, (node, _) in cells().items() if has_state(node, Atspi.StateType.FOCUSED)), None
+    )
+
+
+def press(node):
+    node.do_action(0)
+
+
+def try_everything_behind(what):
+    """Presses an empty cell and chooses New game through the bus; neither may act."""
+    before = board()
+    press(cells()[50][0])
+    press(named(main_window(), "Nová hra", Atspi.Role.MENU_ITEM))
+    time.sleep(0.3)  # let anything that wrongly ran show itself
+    check(board() == before, f"the board changed behind {what}")
+    check(box_saying("Výtězem") is None or what == "the victory message",
+          f"a new game behind {what}")
+
+
+def click_on(node):
+    extents = node.get_extents(Atspi.CoordType.SCREEN)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    subprocess.Popen(["xdotool", "mousemove", str(x), str(y), "click", "1"]).wait()
+
+
+def start_keyboard_game():
+    """The notices closed, Ann and Bob named, the cursor on the first cell. Each
+    key once its window is active: a manager gives a new window the keyboard a
+    little after mapping it."""
+    for notice in ("Právě jste spustily produkt", "Zneužití tohoto programu"):
+        wait_for(lambda: (box := box_saying(notice)) and has_state(box, Atspi.StateType.ACTIVE),
+                 f"the notice {notice!r}, active")
+        key("Return")
+    wait_for(lambda: not boxes_open(), "the notices to close")
+    wait_for(lambda: (window := main_window()) and has_state(window, Atspi.StateType.ACTIVE),
+             "the main window, active")
+    type_text("Ann")
+    key("Tab")
+    type_text("Bob")
+    key("Tab", "Return")
+    wait_for(lambda: focused_cell() == 1, "the cursor on the first cell")
+
+
+def manager_running():
+    """True once a window manager has announced itself on the root window with a
+    check window that exists: a manager ended before leaves its word behind."""
+    root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                          capture_output=True, text=True).stdout
+    if "window id" not in root:
+        return False
+    check_window = root.split()[-1]
+    return subprocess.run(["xprop", "-id", check_window, "_NET_SUPPORTING_WM_CHECK"],
+                          capture_output=True).returncode == 0
+
+
+@contextlib.contextmanager
+def game_under(manager, program):
+    """The game started on the accessibility bus under a window manager (a
+    command, or None for none) that has taken the screen; both ended after."""
+    started = manager and subprocess.Popen(manager, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+    game = None
+    try:
+        if started:
+            wait_for(manager_running, f"{manager[0]} to manage the screen")
+        game = subprocess.Popen([program], env=dict(
+            os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        yield game
+    finally:
+        # Both gone before the next start: a manager's windows, check window
+        # included, go with its connection.
+        for process in (game, started):
+            if process:
+                process.kill()
+                process.wait()

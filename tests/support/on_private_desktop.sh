@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs one of the out-of-process test scripts on a desktop of its own: a private
+# Xvfb, a private D-Bus session (which starts the accessibility bus on demand),
+# and empty HOME, runtime and config folders in a work folder that the script
+# finds in TEST_WORK and that is removed afterwards. ORCA_GAME_KEEP_LOG passes on;
+# DESKTOP_SCREEN sets the screen's size (1024x768x24 unless set).
+# Usage: on_private_desktop.sh SCRIPT.py [ARGUMENTS...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work"/{home,runtime,config}
+env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    XDG_CONFIG_HOME="$work/config" TEST_WORK="$work" \
+    PYTHONPATH="$here" ORCA_GAME_KEEP_LOG="${ORCA_GAME_KEEP_LOG:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+    LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+    "$here/with_xvfb.sh" "${DESKTOP_SCREEN:-1024x768x24}" dbus-run-session -- /usr/bin/python3 -B "$@"

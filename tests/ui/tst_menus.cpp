@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#include "support/session.h"
+#include "widgets/framed_panel.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+
+enum class Way { Mouse, AltLetter, ArrowsAlongTheBar, F10, Trigger };
+
+// Opens a command on the menu bar (highScoresAction or aboutAction) the given way,
+// from whatever has the focus in the main window.
+void open(Session& run, const char* command, Way way)
+{
+    QWidget* focus = run.window.focusWidget();
+    switch (way) {
+    case Way::Mouse:
+        run.menu(command);
+        break;
+    case Way::AltLetter: // High Scores only: About has no mnemonic
+        QTest::keyClick(focus, Qt::Key_H, Qt::AltModifier);
+        break;
+    case Way::ArrowsAlongTheBar:
+    case Way::F10: {
+        // Soubor opened with Alt+S or F10, then along the bar: right to High
+        // Scores, or left, round the end, to About.
+        if (way == Way::F10)
+            QTest::keyClick(focus, Qt::Key_F10);
+        else
+            QTest::keyClick(focus, Qt::Key_S, Qt::AltModifier);
+        auto* file = run.window.findChild<QMenu*>("fileMenu");
+        if (!QTest::qWaitFor([file] { return file->isVisible(); }))
+            qFatal("Soubor did not open");
+        const bool right = QByteArray(command) == "highScoresAction";
+        QTest::keyClick(file, right ? Qt::Key_Right : Qt::Key_Left);
+        if (!QTest::qWaitFor([file] { return !file->isVisible(); }))
+            qFatal("Soubor did not close");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // on the menu bar
+        break;
+    }
+    case Way::Trigger:
+        run.window.findChild<QAction*>(command)->trigger();
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+// True when the cell shows the keyboard cursor: its dotted rectangle, two pixels
+// inside its edges, drawn on the face.
+bool drawsCursor(FramedPanel* cell)
+{
+    const QImage shot = cell->grab().toImage();
+    const QRgb face = shot.pixel(cell->width() / 2, cell->height() / 2);
+    for (int x = 2; x < cell->width() - 2; ++x)
+        if (shot.pixel(x, 2) != face)
+            return true;
+    return false;
+}
+
+// The menu bar from the keyboard, and where the focus is after a dialog.
+class TestMenus : public QObject {
+    Q_OBJECT
+
+private slots:
+    // However a dialog was opened, once it closes the focus is back where it was
+    // before the menu opened, in the main window, which is active again.
+    void theFocusComesBackAfterADialog_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QList<int>>("moves"); // none: the names still asked for
+        const std::pair<const char*, Way> ways[] = {
+            {"mouse", Way::Mouse},
+            {"Alt+letter", Way::AltLetter},
+            {"arrows along the bar", Way::ArrowsAlongTheBar},
+            {"F10 and the arrows", Way::F10},
+            {"trigger", Way::Trigger}};
+        const std::pair<const char*, QList<int>> states[] = {
+            {"names asked for", {}},
+            {"mid-game", {1, 11, 2}},
+            {"after a victory", {1, 11, 2, 12, 3, 13, 4, 14, 5}}};
+        for (const char* command : {"highScoresAction", "aboutAction"})
+            for (const auto& [way, value] : ways)
+                for (const auto& [state, moves] : states)
+                    if (value != Way::AltLetter || QByteArray(command) == "highScoresAction")
+                        QTest::addRow("%s, %s, %s", command, way, state)
+                            << command << value << moves;
+    }
+
+    void theFocusComesBackAfterADialog()
+    {
+        QFETCH(QString, command);
+        QFETCH(Way, way);
+        QFETCH(QList<int>, moves);
+        Session run;
+        QVERIFY(run.start());
+        if (!moves.isEmpty()) {
+            run.enterNames("Ann", "Bob");
+            for (int n : moves)
+                run.play({n});
+        }
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        // The name entry, the cursor cell during the game, the cell last played after it.
+        QWidget* before = run.nameEntry(Side::O);
+        if (!moves.isEmpty())
+            before = run.cell(moves.size() < 9 ? 1 : moves.last());
+        QCOMPARE(run.window.focusWidget(), before);
+
+        open(run, command.toLatin1(), way);
+        QCOMPARE(run.modals.dialogs.size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), &run.window);
+        QCOMPARE(QApplication::focusWidget(), before);
+        // The keys work again: an arrow moves the cursor, or a letter is typed.
+        if (moves.isEmpty()) {
+            QTest::keyClick(before, Qt::Key_A);
+            QCOMPARE(run.nameEntry(Side::O)->text(), "a");
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(run.cell(moves.size() < 9 ? 11 : 15)));
+        }
+    }
+
+    // F10 opens Soubor on its first command, as Alt+S does; Escape twice
+    // closes it and leaves the bar, with the focus back where it was.
+    void f10OpensTheFirstMenu()
+    {
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QWidget* before = run.cell(1);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        // The cursor drawn, as in a keyboard game.
+        QTest::keyClick(before, Qt::Key_Right);
+        QTest::keyClick(run.cell(2), Qt::Key_Left);
+        QVERIFY(drawsCursor(run.cell(1)));
+        QTest::keyClick(before, Qt::Key_F10);
+        auto* file = run.window.findChild<QMenu*>("fileMenu");
+        QTRY_VERIFY(file->isVisible());
+        QCOMPARE(file->activeAction(), run.window.findChild<QAction*>("newGameAction"));
+        QTest::keyClick(file, Qt::Key_Down);
+        QCOMPARE(file->activeAction(), run.window.findChild<QAction*>("closeAction"));
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        QVERIFY(drawsCursor(run.cell(1))); // the dotted rectangle again, where the focus is
+        QTest::keyClick(before, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run.cell(2)));
+    }
+};
+
+QTEST_MAIN(TestMenus)
+#include "tst_menus.moc"
