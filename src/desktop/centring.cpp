@@ -2,7 +2,7 @@
 #include "desktop/centring.h"
 
 #include "desktop/placement.h"
-#include "desktop/x11/frame_extents.h"
+#include "desktop/window_manager.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -26,8 +26,9 @@ bool centreWithFrame(QWidget& window)
         // creation, which asking for the frame brings about.
         window.move(centredClientArea(monitor, window.size(), {}).topLeft());
     }
-    if (const std::optional<FrameAnswer> answer = frameAround(window)) {
-        const QMargins margins = inWindowPixels(answer->frame, window.devicePixelRatioF());
+    if (const std::optional<WindowManager::Frame> answer =
+            WindowManager::of().frameAround(window)) {
+        const QMargins margins = inWindowPixels(answer->margins, window.devicePixelRatioF());
         const QPoint client = centredClientArea(monitor, window.size(), margins).topLeft();
         // Workaround: KWin 5.27 places a window by its own policy where Qt 6.4 has not
         //   passed a position on to the native window.
@@ -81,7 +82,7 @@ protected:
 void centreOnScreen(QWidget& window)
 {
     const QString waiting = QStringLiteral("centreWhenFramed");
-    if (!centreWithFrame(window) && windowManagerTellsFrames()
+    if (!centreWithFrame(window) && WindowManager::of().tellsFrames()
         && !window.findChild<QObject*>(waiting, Qt::FindDirectChildrenOnly)) {
         auto* filter = new CentreWhenFramed(&window);
         filter->setObjectName(waiting);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/modal.h"
 
-#include "desktop/x11/x11_focus.h"
+#include "desktop/window_manager.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -95,7 +95,7 @@ int execModal(QDialog& dialog)
         // focus, and setting the focus now would outrun the manager's own.
         QTimer::singleShot(0, previous, [previous] {
             if (!QApplication::activeModalWidget())
-                reclaimKeyboardFocus(*previous);
+                WindowManager::of().reclaimKeyboardFocus(*previous);
         });
     }
     return result;

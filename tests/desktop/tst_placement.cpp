@@ -1,10 +1,38 @@
 // SPDX-License-Identifier: MIT
+#include "desktop/centring.h"
 #include "desktop/placement.h"
+#include "desktop/window_manager.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
 #include <QtTest>
+
+#include <optional>
+
+namespace {
+
+// A window manager that answers what the test says; it creates the native window
+// as the X11 one does.
+class FakeWindowManager : public WindowManager {
+public:
+    std::optional<Frame> answer;
+    bool tells = false;
+
+    std::optional<Frame> frameAround(QWidget& window) override
+    {
+        window.winId();
+        return answer;
+    }
+    bool tellsFrames() override { return tells; }
+    void reclaimKeyboardFocus(QWidget&) override {}
+};
+
+using Frame = WindowManager::Frame;
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<WindowManager::Frame>)
 
 // Where windows go: the manager's frame in the window's pixels, the frame
 // centred on its monitor and kept there, and the monitor chosen. Run with two
@@ -64,6 +92,59 @@ private slots:
         QVERIFY(monitor.contains(placed));
     }
 
+    // Each answer a manager may give, from the seam: where a 353 x 206 window is
+    // placed before it is shown, and whether it waits to be centred again once
+    // framed (KWin's way: no frame told at first, then the frame as it is drawn).
+    void answersOfTheManager_data()
+    {
+        QTest::addColumn<std::optional<Frame>>("first");
+        QTest::addColumn<bool>("tells");
+        QTest::addColumn<QPoint>("placed"); // the client area's top-left corner
+        QTest::addColumn<bool>("waits");
+        const QMargins titleBar(1, 24, 1, 1);
+        QTest::newRow("a frame at once") << std::optional(Frame{titleBar, true}) << true
+                                         << QPoint(335, 292) << false;
+        QTest::newRow("zeros, told") << std::optional(Frame{{}, true}) << true << QPoint(335, 281)
+                                     << false;
+        QTest::newRow("none yet from a manager that tells frames")
+            << std::optional(Frame{{}, false}) << true << QPoint(335, 281) << true;
+        QTest::newRow("none ever: a manager that tells no frames (dwm, i3, a killed one's leftovers)")
+            << std::optional(Frame{{}, false}) << false << QPoint(335, 281) << false;
+        QTest::newRow("absurd: 10,000 pixels")
+            << std::optional(Frame{{10000, 10000, 10000, 10000}, true}) << true << QPoint(335, 281)
+            << false;
+        QTest::newRow("no window manager to ask (Wayland, offscreen)")
+            << std::optional<Frame>() << false << QPoint(335, 281) << false;
+    }
+
+    void answersOfTheManager()
+    {
+        QFETCH(std::optional<Frame>, first);
+        QFETCH(bool, tells);
+        QFETCH(QPoint, placed);
+        QFETCH(bool, waits);
+        auto* manager = new FakeWindowManager;
+        manager->answer = first;
+        manager->tells = tells;
+        QWidget window(nullptr, Qt::FramelessWindowHint); // the fake's frame alone
+        window.resize(353, 206);
+        centreOnScreen(window);
+        QCOMPARE(window.geometry().topLeft(), placed);
+        const auto waiting = [&] {
+            return window.findChild<QObject*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+        };
+        QCOMPARE(waiting(), waits);
+        if (!waits)
+            return;
+        // Framed at last: moved into its frame, the window is centred with it, once.
+        manager->answer = Frame{QMargins(1, 24, 1, 1), true};
+        QMoveEvent framed(QPoint(0, 0), window.pos());
+        QCoreApplication::sendEvent(&window, &framed);
+        QCOMPARE(window.geometry().topLeft(), QPoint(335, 292));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!waiting());
+    }
+
     // A box or dialog opens on its owner's monitor, wherever the owner was moved;
     // a window of its own on the desktop's first.
     void monitorChosen()
@@ -76,6 +157,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         QCOMPARE(owner.screen(), screens[1]);
         QDialog box(&owner);
+        box.winId(); // made, as asking the manager for its frame makes it
         QCOMPARE(monitorFor(box), screens[1]);
         QWidget alone;
         QCOMPARE(monitorFor(alone), QGuiApplication::primaryScreen());

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "desktop/x11/frame_extents.h"
-
-#include "desktop/x11/x11_connection.h"
+#include "desktop/x11/x11_window_manager.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -79,15 +77,54 @@ std::optional<QMargins> frameOf(xcb_connection_t* connection, xcb_window_t windo
     return QMargins(int(side[0]), int(side[2]), int(side[1]), int(side[3]));
 }
 
+// The frame the manager gave a window of ours already shown: a manager frames one
+// program's windows alike.
+std::optional<QMargins> frameOfShownWindow(xcb_connection_t* connection, xcb_atom_t extents)
+{
+    for (const QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->isVisible() && shown->internalWinId())
+            if (const auto frame = frameOf(connection, xcb_window_t(shown->internalWinId()), extents);
+                frame && !frame->isNull())
+                return frame;
+    return std::nullopt;
+}
+
+} // namespace
+
+X11WindowManager::X11WindowManager(xcb_connection_t* connection) : connection(connection) {}
+
+std::optional<WindowManager::Frame> X11WindowManager::frameAround(QWidget& window)
+{
+    const auto id = xcb_window_t(window.winId()); // the window, with the hints the manager reads
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    std::optional<QMargins> frame = frameOf(connection, id, extents);
+    // Workaround: openbox 3.6 foretells a bottom edge of 5 pixels and draws 1; mutter 43
+    //   foretells zeros for a dialog it frames.
+    // Drop when both managers foretell the frame they draw. Guarded by: frame_requests,
+    //   windows_centred_openbox, windows_centred_mutter.
+    // A frame drawn is surer than one foretold: openbox answers a request for a
+    // fixed-size window with a bottom edge of 5 pixels and draws 1. Zeros are a
+    // frame, but mutter tells them for a dialog it then frames alike.
+    if (!frame || frame->isNull())
+        if (const std::optional<QMargins> shown = frameOfShownWindow(connection, extents))
+            frame = shown;
+    if (!frame && supports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
+        frame = ask(id, extents);
+    return Frame{frame.value_or(QMargins()), frame.has_value()};
+}
+
+bool X11WindowManager::tellsFrames()
+{
+    return supports(connection, "_NET_FRAME_EXTENTS");
+}
+
 // Sends _NET_REQUEST_FRAME_EXTENTS and waits for the manager to set the property,
 // for a fifth of a second at most. Mutter may set zeros first and the frame a
 // moment later; zeros all the wait long are the answer, taken at once from then
 // on. A manager that let the wait pass unanswered (fluxbox sets the extents only
 // once the window is mapped) is not asked again: each window would wait as long.
-std::optional<QMargins> ask(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+std::optional<QMargins> X11WindowManager::ask(xcb_window_t window, xcb_atom_t extents)
 {
-    static bool answers = true;
-    static bool zerosAreFinal = false;
     if (!answers)
         return std::nullopt;
     xcb_client_message_event_t message{};
@@ -117,45 +154,18 @@ std::optional<QMargins> ask(xcb_connection_t* connection, xcb_window_t window, x
     return std::nullopt;
 }
 
-// The frame the manager gave a window of ours already shown: a manager frames one
-// program's windows alike.
-std::optional<QMargins> frameOfShownWindow(xcb_connection_t* connection, xcb_atom_t extents)
+void X11WindowManager::reclaimKeyboardFocus(QWidget& window)
 {
-    for (const QWidget* shown : QApplication::topLevelWidgets())
-        if (shown->isVisible() && shown->internalWinId())
-            if (const auto frame = frameOf(connection, xcb_window_t(shown->internalWinId()), extents);
-                frame && !frame->isNull())
-                return frame;
-    return std::nullopt;
-}
-
-} // namespace
-
-bool windowManagerTellsFrames()
-{
-    xcb_connection_t* connection = x11Connection();
-    return connection && supports(connection, "_NET_FRAME_EXTENTS");
-}
-
-std::optional<FrameAnswer> frameAround(QWidget& window)
-{
-    xcb_connection_t* connection = x11Connection();
-    if (!connection)
-        return std::nullopt;
-    const auto id = xcb_window_t(window.winId()); // the window, with the hints the manager reads
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    std::optional<QMargins> frame = frameOf(connection, id, extents);
-    // Workaround: openbox 3.6 foretells a bottom edge of 5 pixels and draws 1; mutter 43
-    //   foretells zeros for a dialog it frames.
-    // Drop when both managers foretell the frame they draw. Guarded by: frame_requests,
-    //   windows_centred_openbox, windows_centred_mutter.
-    // A frame drawn is surer than one foretold: openbox answers a request for a
-    // fixed-size window with a bottom edge of 5 pixels and draws 1. Zeros are a
-    // frame, but mutter tells them for a dialog it then frames alike.
-    if (!frame || frame->isNull())
-        if (const std::optional<QMargins> shown = frameOfShownWindow(connection, extents))
-            frame = shown;
-    if (!frame && supports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
-        frame = ask(connection, id, extents);
-    return FrameAnswer{frame.value_or(QMargins()), frame.has_value()};
+    if (QApplication::activeWindow() || !window.internalWinId())
+        return;
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    const auto id = xcb_window_t(window.internalWinId());
+    if (!focus || focus->focus != id)
+        return;
+    // Away and back: the server then tells Qt of the focus coming in.
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
+                        XCB_CURRENT_TIME);
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    xcb_flush(connection);
 }

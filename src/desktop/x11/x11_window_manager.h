@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "desktop/window_manager.h"
+
+#include <xcb/xcb.h>
+
+// The X11 window manager, through the X server's connection.
+class X11WindowManager : public WindowManager {
+public:
+    explicit X11WindowManager(xcb_connection_t* connection);
+
+    // The window's _NET_FRAME_EXTENTS where the manager has set them, else those of
+    // a window of ours already shown, else asked of the manager
+    // (_NET_REQUEST_FRAME_EXTENTS). Qt learns a frame only after the window is
+    // mapped, too late to place the window as a whole. Creates the native window.
+    std::optional<Frame> frameAround(QWidget& window) override;
+
+    // Told where the manager lists _NET_FRAME_EXTENTS among what it supports; dwm
+    // and i3, for two, do not.
+    bool tellsFrames() override;
+
+    // Workaround: KWin 5.27, after a click behind a modal box, leaves the X focus on
+    //   the window behind and Qt 6.4 hears of no focus.
+    // Drop when Qt hears the focus KWin leaves, or KWin gives the focus back to the
+    //   box. Guarded by: windows_centred_kwin (a click behind the victory message),
+    //   boxes_in_a_row_*.
+    // Where the manager has left the keyboard focus on the window while Qt holds the
+    // window inactive, sets the focus again so that Qt hears of it: KWin does so
+    // after a click on a window behind a modal box, and the window's keys would go
+    // nowhere.
+    void reclaimKeyboardFocus(QWidget& window) override;
+
+private:
+    std::optional<QMargins> ask(xcb_window_t window, xcb_atom_t extents);
+
+    xcb_connection_t* connection;
+    bool answers = true; // false once a request went unanswered: none is sent again
+    bool zerosAreFinal = false; // once zeros were the answer all the wait long
+};
