@@ -10,6 +10,9 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int badArguments = 2;
@@ -27,15 +30,34 @@ void describe(QCommandLineParser& parser)
 
 // Help and version go to standard output; a failed write (a full disk, a
 // closed pipe) must not pass for success.
+bool outputClosed = false; // at start, so that nothing the program wrote was seen
+
 void reportWriteError()
 {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    int error = outputClosed ? EBADF : 0;
+    errno = 0;
+    if (!error && (std::fflush(stdout) != 0 || std::ferror(stdout)))
+        error = errno != 0 ? errno : EIO;
+    if (!error)
         return;
-    std::fprintf(stderr, "trebuzna: cannot write the answer: %s\n", std::strerror(errno));
+    std::fprintf(stderr, "trebuzna: cannot write the answer: %s\n", std::strerror(error));
     std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
+
+void guardStandardStreams()
+{
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number: this one, since those before it are open.
+        if (open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY) != stream)
+            std::_Exit(EXIT_FAILURE);
+        if (stream == STDOUT_FILENO)
+            outputClosed = true;
+    }
+}
 
 QStringList argumentsOf(int argc, char* argv[])
 {

@@ -5,6 +5,12 @@
 
 // The program's command line, read before the application object exists.
 
+// Where the program was started with a standard stream closed, puts /dev/null in
+// its place: a file opened later would take its number, and what the program
+// writes would go into that file (an answer to --help into Qt's event queue). An
+// answer then reports the closed output. Call first, before anything opens a file.
+void guardStandardStreams();
+
 // The whole command line, the program first.
 QStringList argumentsOf(int argc, char* argv[]);
 

@@ -5,29 +5,38 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <cstdlib>
+#include <memory>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// What Qt asks of a runtime folder, through any symbolic link as Qt reads it: a
-// directory, the user's own, and open to nobody else (mode 0700). A relative path
-// would change its meaning with the working folder.
+// What Qt asks of a runtime folder: a directory itself, not a symbolic link to one
+// (Qt refuses a link, and makes a folder of its own under /tmp), the user's own,
+// and open to nobody else (mode 0700).
 bool fitForRuntime(const QByteArray& folder)
 {
     struct stat status {};
-    return folder.startsWith('/') && stat(folder.constData(), &status) == 0
-           && S_ISDIR(status.st_mode) && status.st_uid == geteuid()
-           && (status.st_mode & 07777) == 0700;
+    return lstat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+           && status.st_uid == geteuid() && (status.st_mode & 07777) == 0700;
 }
 
 } // namespace
 
 QByteArray runtimeFolderAmong(const QList<QByteArray>& candidates)
 {
-    for (const QByteArray& folder : candidates)
-        if (fitForRuntime(folder))
-            return folder;
+    for (const QByteArray& candidate : candidates) {
+        // A relative path would change its meaning with the working folder.
+        if (!candidate.startsWith('/'))
+            continue;
+        // The folder itself, where the candidate is a link to it (a home often is).
+        const std::unique_ptr<char, decltype(&std::free)> real(
+            realpath(candidate.constData(), nullptr), &std::free);
+        if (real && fitForRuntime(real.get()))
+            return real.get();
+    }
     return {};
 }
 

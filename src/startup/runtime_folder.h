@@ -10,8 +10,8 @@
 void withOwnRuntimeFolder();
 
 // The first of the folders that is fit to be the runtime folder, as Qt judges one
-// (an absolute path to a directory of the user's own with mode 0700, links
-// followed), or nothing.
+// (an absolute path to a directory of the user's own with mode 0700), or nothing.
+// A link to such a folder gives the folder itself: Qt refuses a link.
 QByteArray runtimeFolderAmong(const QList<QByteArray>& candidates);
 
 // The runtime folder to use: the one set, where it is an absolute path; otherwise

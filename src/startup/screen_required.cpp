@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -22,16 +23,50 @@ QtMessageHandler passedOn = nullptr;
 QList<HeldMessage> held;
 std::mutex holding; // Qt's own threads may speak while the application is made
 
+bool platformChosen = false;
+bool holdingMessages = false;
+
+// Why Qt found no screen, in its own words: the first of its platform messages
+// (the plugin missing, no display reached, no device), else the last message.
+QString reasonGiven()
+{
+    const auto platform = std::find_if(held.cbegin(), held.cend(), [](const HeldMessage& message) {
+        return message.category.startsWith(u"qt.qpa");
+    });
+    const QString reason = platform != held.cend() ? platform->text
+                           : held.isEmpty()        ? QString()
+                                                   : held.constLast().text;
+    return reason.simplified();
+}
+
 [[noreturn]] void exitWithoutScreen()
 {
-    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
-    std::fprintf(stderr,
-                 "trebuzna: no screen to show the game on (DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\", "
-                 "QT_QPA_PLATFORM=\"%s\"); start it on a desktop, set DISPLAY to a running X "
-                 "server, or choose a platform with -platform xcb or -platform wayland\n",
-                 display.constData(), wayland.constData(), qgetenv("QT_QPA_PLATFORM").constData());
+    const QByteArray reason = reasonGiven().toLocal8Bit();
+    if (platformChosen) {
+        std::fprintf(stderr,
+                     "trebuzna: no screen to show the game on: the platform chosen could not "
+                     "start (%s)\n",
+                     reason.isEmpty() ? "Qt gave no reason" : reason.constData());
+    } else {
+        const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
+        std::fprintf(stderr,
+                     "trebuzna: no screen to show the game on (DISPLAY=\"%s\", "
+                     "WAYLAND_DISPLAY=\"%s\")%s%s; start it on a desktop, set DISPLAY to a "
+                     "running X server, or choose a platform with -platform xcb or -platform "
+                     "wayland\n",
+                     display.constData(), wayland.constData(), reason.isEmpty() ? "" : ": ",
+                     reason.constData());
+    }
     // Without Qt's abort: no core dump, and no clean-up of a half-made application.
     std::_Exit(EXIT_FAILURE);
+}
+
+// As Qt reads QT_FATAL_WARNINGS and QT_FATAL_CRITICALS: set and not 0.
+bool askedToBeFatal(const char* variable)
+{
+    const QByteArray value = qgetenv(variable);
+    bool number = false;
+    return !value.isEmpty() && (value.toInt(&number, 0) != 0 || !number);
 }
 
 void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -50,8 +85,14 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 
 } // namespace
 
-void holdQtMessages()
+void holdQtMessages(bool platformChosenByPerson)
 {
+    platformChosen = platformChosenByPerson;
+    // Where a message is to end the program, Qt ends it once the handler returns:
+    // a held message would never be seen. Then messages go out as they come.
+    if (askedToBeFatal("QT_FATAL_WARNINGS") || askedToBeFatal("QT_FATAL_CRITICALS"))
+        return;
+    holdingMessages = true;
     passedOn = qInstallMessageHandler(hold);
 }
 
@@ -60,6 +101,9 @@ void requireScreen()
     // The linuxfb platform without a frame buffer starts, but with no screen.
     if (!QGuiApplication::primaryScreen())
         exitWithoutScreen();
+    if (!holdingMessages)
+        return;
+    holdingMessages = false;
     qInstallMessageHandler(passedOn);
     const std::lock_guard<std::mutex> lock(holding);
     for (const HeldMessage& message : std::as_const(held)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/program.h"
 
+#include "desktop/x11/launch_id.h"
 #include "startup/command_line.h"
 #include "startup/platform_choice.h"
 #include "startup/qt_options.h"
@@ -40,6 +41,7 @@ void announceToDesktop()
 
 int runProgram(int& argc, char* argv[], const std::function<int()>& run)
 {
+    guardStandardStreams();
     QCoreApplication::setApplicationVersion(QStringLiteral("1.3"));
     const QStringList arguments = argumentsOf(argc, argv);
     const QStringList own = withoutQtOptions(arguments);
@@ -48,10 +50,14 @@ int runProgram(int& argc, char* argv[], const std::function<int()>& run)
     withoutAutolaunchedBus();
     if (!text.isEmpty())
         return answerInText(argv[0], own, text.contains(QStringLiteral("help-all")));
+    const bool platformChosen =
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || choosesPlatform(arguments);
     preferX11(arguments);
-    holdQtMessages();
+    holdQtMessages(platformChosen);
+    const QByteArray launch = qgetenv("DESKTOP_STARTUP_ID"); // Qt takes it out
     QApplication application(argc, argv);
     requireScreen();
+    tieWindowsToLaunch(launch);
     announceToDesktop();
     useDesignFontThroughout();
     return run();

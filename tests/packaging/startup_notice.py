@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 """A launch with a startup id ends its startup sequence: once its window shows,
 the game sends "remove" for that id (_NET_STARTUP_INFO on the root window), so
-that a desktop's launch feedback stops. Run on an X server of its own.
+that a desktop's launch feedback stops. And its windows carry the launch's id
+(_NET_STARTUP_ID), the main window and the first notice among them, so that a
+window manager ties them to the launch. Run on an X server of its own.
 Usage: startup_notice.py PROGRAM"""
 
 import os
@@ -12,9 +14,36 @@ import time
 
 from Xlib import X
 
-from desktop_session import x_server
+from desktop_session import BOX_TITLE, MAIN_TITLE, x_server
 
 startup_id = f"trebuzna-test-{os.getpid()}_TIME0"
+
+
+def launch_ids(screen, root):
+    """The launch id of each shown window of the game, by title (no manager runs:
+    the windows are the root's children)."""
+    property_name = screen.intern_atom("_NET_STARTUP_ID")
+    ids = {}
+    for window in root.query_tree().children:
+        if window.get_attributes().map_state != X.IsViewable:
+            continue
+        title = window.get_wm_name()
+        value = window.get_full_property(property_name, X.AnyPropertyType)
+        if title in (MAIN_TITLE, BOX_TITLE):
+            ids[title] = bytes(value.value).decode() if value else None
+    return ids
+
+
+def check_ids(screen, root):
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        ids = launch_ids(screen, root)
+        if len(ids) == 2:
+            break
+        time.sleep(0.05)
+    if ids != {MAIN_TITLE: startup_id, BOX_TITLE: startup_id}:
+        raise SystemExit(f"FAIL: the windows' _NET_STARTUP_ID: {ids}, not {startup_id!r}")
+    print(f"the main window and the first notice carry the launch's id: {ids}")
 
 
 def main():
@@ -46,6 +75,7 @@ def main():
                     partial[sender] = text
             if any(m.startswith("remove:") and f'ID={startup_id}' in m for m in messages):
                 print(f"the startup sequence ended: {messages}")
+                check_ids(screen, root)
                 return
             if game.poll() is not None:
                 raise SystemExit(f"FAIL: the game ended ({game.returncode})")

@@ -105,6 +105,47 @@ noscreen "an X display nobody serves" env DISPLAY=:65000 "$program"
 noscreen "a platform that does not exist" "$program" -platform nosuch
 noscreen "a frame buffer that does not exist" "$program" -platform linuxfb:fb=/nonexistent/fb0
 
+# said OUTPUT-PATTERN WHAT: the last run's standard error matched the pattern.
+said() {
+    if grep -q -e "$1" "$work/err"; then
+        echo "ok: $2"
+    else
+        echo "FAIL: $2: said $(cat "$work/err")"
+        failed=1
+    fi
+}
+# A platform chosen that cannot start is told as that platform's, in Qt's words,
+# without advice about DISPLAY.
+noscreen "a platform chosen that does not exist, told" "$program" -platform nosuch
+"$program" -platform nosuch 2> "$work/err"
+said '^trebuzna: no screen to show the game on: the platform chosen could not start (Could not find the Qt platform plugin "nosuch"' \
+    "-platform nosuch names Qt's reason"
+grep -q DISPLAY "$work/err" && { echo "FAIL: -platform nosuch advises about DISPLAY"; failed=1; }
+# Asked to make warnings fatal, Qt ends the program on one: it is seen first.
+env -u DISPLAY QT_FATAL_WARNINGS=1 "$program" -platform nosuch 2> "$work/err"
+said 'Could not find the Qt platform plugin "nosuch"' "QT_FATAL_WARNINGS=1 -platform nosuch: the reason seen"
+QT_FATAL_WARNINGS=1 timeout 60 "$program" -platform offscreen -style bogus 2> "$work/err"
+said "invalid style override 'bogus'" "QT_FATAL_WARNINGS=1 -style bogus: the warning seen"
+
+# A home that is a link to a folder fit to be the runtime folder: the folder it
+# leads to is taken, since Qt refuses a link; nothing is warned of and nothing
+# made under TMPDIR.
+mkdir -m 0700 "$work/real-home"
+ln -s "$work/real-home" "$work/linked-home"
+env -i PATH="$PATH" HOME="$work/linked-home" TMPDIR="$work/tmp" "$program" --help-all > /dev/null 2> "$work/err"
+if [ -s "$work/err" ] || [ -n "$(ls -A "$work/tmp")" ]; then
+    echo "FAIL: a linked home: said '$(cat "$work/err")', made '$(ls -A "$work/tmp")'"
+    failed=1
+else
+    echo "ok: a linked home taken as the folder it leads to"
+fi
+
+# A closed standard output: the answer's failure told as it is.
+"$program" --help >&- 2> "$work/err"
+status=$?
+[ "$status" -eq 1 ] || { echo "FAIL: --help with standard output closed exited $status"; failed=1; }
+said "cannot write the answer: Bad file descriptor" "--help with standard output closed"
+
 # The answer written to a full device.
 if env -u DISPLAY "$program" --version > /dev/full 2> "$work/err"; then
     echo "FAIL: --version to a full device exited 0"

@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("the user's own, 0700") << "private" << true;
         QTest::newRow("open to others, 0755") << "open" << false;
         QTest::newRow("another user's") << "foreign" << false;
+        // The folder linked to: Qt refuses a link ("not a directory, but a symbolic
+        // link") and makes a folder of its own under /tmp.
         QTest::newRow("a link to the user's own 0700 folder") << "link" << true;
         QTest::newRow("a relative path") << "relative" << false;
         QTest::newRow("missing") << "missing" << false;
@@ -60,7 +62,8 @@ private slots:
         } else if (kind == "empty") {
             candidate.clear();
         }
-        QCOMPARE(runtimeFolderAmong({candidate}), fit ? candidate : QByteArray());
+        QCOMPARE(runtimeFolderAmong({candidate}),
+                 !fit ? QByteArray() : kind == "link" ? folder : candidate);
         // The first fit candidate wins; an unfit one before it is passed over.
         const bool folderFit = kind != "open" && kind != "foreign";
         QCOMPARE(runtimeFolderAmong({base + "/nothing", folder}),

@@ -27,7 +27,7 @@ void record(QtMsgType type, const QMessageLogContext&, const QString& text)
 int main(int argc, char* argv[])
 {
     qInstallMessageHandler(record);
-    holdQtMessages();
+    holdQtMessages(false);
     qWarning("test: before the application");
     qCritical("test: a critical one");
     QGuiApplication application(argc, argv);

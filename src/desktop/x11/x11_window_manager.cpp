@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/x11/x11_window_manager.h"
 
+#include "desktop/x11/x11_connection.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -14,14 +16,6 @@
 namespace {
 
 using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 Reply property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
                uint32_t length)
@@ -40,7 +34,7 @@ xcb_window_t rootOf(xcb_connection_t* connection)
 // that was killed leaves the root's names behind, pointing at a window gone.
 bool managerRuns(xcb_connection_t* connection)
 {
-    const xcb_atom_t name = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t name = x11Atom(connection, "_NET_SUPPORTING_WM_CHECK");
     const Reply onRoot = property(connection, rootOf(connection), name, XCB_ATOM_WINDOW, 1);
     if (!onRoot || xcb_get_property_value_length(onRoot.get()) != 4)
         return false;
@@ -57,13 +51,13 @@ bool supports(xcb_connection_t* connection, const char* hint)
 {
     if (!managerRuns(connection))
         return false;
-    const Reply list = property(connection, rootOf(connection), atom(connection, "_NET_SUPPORTED"),
+    const Reply list = property(connection, rootOf(connection), x11Atom(connection, "_NET_SUPPORTED"),
                                 XCB_ATOM_ATOM, 4096);
     if (!list || list->format != 32)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
     const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
-    return std::find(atoms, atoms + count, atom(connection, hint)) != atoms + count;
+    return std::find(atoms, atoms + count, x11Atom(connection, hint)) != atoms + count;
 }
 
 // The window's _NET_FRAME_EXTENTS, which the manager sets: left, right, top, bottom.
@@ -96,7 +90,7 @@ X11WindowManager::X11WindowManager(xcb_connection_t* connection) : connection(co
 std::optional<WindowManager::Frame> X11WindowManager::frameAround(QWidget& window)
 {
     const auto id = xcb_window_t(window.winId()); // the window, with the hints the manager reads
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = x11Atom(connection, "_NET_FRAME_EXTENTS");
     std::optional<QMargins> frame = frameOf(connection, id, extents);
     // Workaround: openbox 3.6 foretells a bottom edge of 5 pixels and draws 1; mutter 43
     //   foretells zeros for a dialog it frames.
@@ -131,7 +125,7 @@ std::optional<QMargins> X11WindowManager::ask(xcb_window_t window, xcb_atom_t ex
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    message.type = x11Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     xcb_send_event(connection, 0, rootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
