@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility/accessible_line_edit.h"
 
+#include "desktop/modal.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <utility>
@@ -58,6 +61,8 @@ AccessibleLineEdit::AccessibleLineEdit(QLineEdit* entry)
 {
 }
 
+AccessibleLineEdit::~AccessibleLineEdit() = default;
+
 QLineEdit* AccessibleLineEdit::entry() const
 {
     return static_cast<QLineEdit*>(widget());
@@ -89,7 +94,7 @@ QString AccessibleLineEdit::text(QAccessible::Text kind) const
 void AccessibleLineEdit::setText(QAccessible::Text kind, const QString& text)
 {
     if (kind == QAccessible::Value)
-        entry()->setText(text);
+        replaceText(0, characterCount(), text);
     else
         QAccessibleWidget::setText(kind, text);
 }
@@ -190,6 +195,21 @@ int AccessibleLineEdit::characterCount() const
     return int(entry()->text().size());
 }
 
+QTextLine AccessibleLineEdit::laidOut() const
+{
+    // Laid out once per text and font: a reader asks for a range's extents one
+    // character at a time, and measuring the text up to each anew would cost the
+    // square of its length.
+    const QString text = entry()->text();
+    if (!layout || layout->text() != text || layout->font() != entry()->font()) {
+        layout = std::make_unique<QTextLayout>(text, entry()->font());
+        layout->beginLayout();
+        layout->createLine();
+        layout->endLayout();
+    }
+    return layout->lineAt(0);
+}
+
 QRect AccessibleLineEdit::characterRect(int offset) const
 {
     // Measured from the cursor, whose place Qt tells, scrolled text included.
@@ -198,9 +218,9 @@ QRect AccessibleLineEdit::characterRect(int offset) const
         return {};
     const QFontMetrics metrics(entry()->font());
     const QRect cursor = entry()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int left = cursor.center().x()
-                     + metrics.horizontalAdvance(text.left(offset))
-                     - metrics.horizontalAdvance(text.left(entry()->cursorPosition()));
+    const QTextLine line = laidOut();
+    const int left = cursor.center().x() + qRound(line.cursorToX(offset))
+                     - qRound(line.cursorToX(entry()->cursorPosition()));
     const QRect character(left, cursor.top(), metrics.horizontalAdvance(text.mid(offset, 1)),
                           cursor.height());
     return QRect(entry()->mapToGlobal(character.topLeft()), character.size());
@@ -236,7 +256,21 @@ void AccessibleLineEdit::insertText(int offset, const QString& text)
 
 void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString& text)
 {
+    // As keys do: only an entry shown and not behind a modal window takes an edit.
+    if (!entry()->isVisible() || entry()->isReadOnly() || !takesInput(*entry()))
+        return;
+    // Whole characters within the text; another range changes nothing, as in
+    // Qt's own entry (a range backwards would add text, an offset past the end
+    // overflow, and a surrogate pair cut in two become two broken characters).
     QString edited = entry()->text();
+    const int length = int(edited.size());
+    const auto cutsCharacter = [&edited, length](int offset) {
+        return offset > 0 && offset < length && edited[offset - 1].isHighSurrogate()
+               && edited[offset].isLowSurrogate();
+    };
+    if (startOffset < 0 || endOffset < startOffset || endOffset > length
+        || cutsCharacter(startOffset) || cutsCharacter(endOffset))
+        return;
     edited.replace(startOffset, endOffset - startOffset, text);
     entry()->setText(edited);
     entry()->setCursorPosition(startOffset + int(text.size()));

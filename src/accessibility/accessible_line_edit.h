@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QTextLine>
+
+#include <memory>
 
 class QLineEdit;
+class QTextLayout;
 
 // Workaround: Qt 6.4's QAccessibleLineEdit: attribute runs without length, word and
 //   sentence boundaries that never end.
@@ -16,11 +20,14 @@ class QLineEdit;
 // boundaries never return at the end of the text, and the program freezes).
 // Words are runs of letters, digits and marks; everything else runs between
 // them. Sentences, lines and paragraphs are the whole text: an entry holds one line.
+// Edits through it (a reader's, or any client of the bus) are taken as keys are:
+// on an entry shown and not behind a modal window, over whole characters.
 class AccessibleLineEdit : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
 public:
     explicit AccessibleLineEdit(QLineEdit* entry);
+    ~AccessibleLineEdit() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
@@ -55,8 +62,12 @@ public:
 
 private:
     QLineEdit* entry() const;
+    // The text's one line, laid out in the entry's font.
+    QTextLine laidOut() const;
     // The piece of the text at the offset (-1 for the end) and the one `step`
     // pieces before (-1) or after (1) it; empty, from -1 to -1, where there is none.
     QString piece(int offset, QAccessible::TextBoundaryType boundaryType, int step,
                   int* startOffset, int* endOffset) const;
+
+    mutable std::unique_ptr<QTextLayout> layout;
 };

@@ -4,7 +4,7 @@
 #include "accessibility/accessible_line_edit.h"
 #include "accessibility/line_edit.h"
 #include "desktop/centring.h"
-#include "desktop/keyboard_menu.h"
+#include "widgets/keyboard_menu.h"
 #include "desktop/modal.h"
 #include "game/player_names.h"
 #include "ui/about_dialog.h"

@@ -5,11 +5,14 @@
 #include "widgets/label.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QLineEdit>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#include <climits>
 
 namespace {
 
@@ -60,27 +63,31 @@ class TestAccessibility : public QObject {
 private slots:
     // A screen reader asks an entry for the piece of its text at, before and
     // after each offset, by every kind of boundary: each call returns, with the
-    // piece it names. Words are told whole, also at the end of the text.
+    // piece it names. Words are told whole, also at the end of the text; -1 is the
+    // end; a character is whole, a surrogate pair or a letter with its marks.
     void nameEntryText_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("wordAt"); // for each offset from 0 to the end
-        QTest::newRow("empty") << QString() << QStringList{""};
-        QTest::newRow("a blank") << QString(" ") << QStringList{" ", " "};
-        QTest::newRow("Ana") << QString("Ana") << QStringList(4, "Ana");
-        QTest::newRow("Šárka Nová") << QString("Šárka Nová")
-                                    << QStringList(5, "Šárka") + QStringList{" "}
-                                           + QStringList(5, "Nová");
-        QTest::newRow("two blanks between") << QString("a  b")
-                                            << QStringList{"a", "  ", "  ", "b", "b"};
+        QTest::addColumn<QStringList>("words"); // the text's word pieces, in order
+        QTest::newRow("empty") << QString() << QStringList{};
+        QTest::newRow("a blank") << QString(" ") << QStringList{" "};
+        QTest::newRow("Ana") << QString("Ana") << QStringList{"Ana"};
+        QTest::newRow("Šárka Nová") << QString("Šárka Nová") << QStringList{"Šárka", " ", "Nová"};
+        const QString decomposed = QString("Šárka").normalized(QString::NormalizationForm_D);
+        QTest::newRow("Šárka with combining marks")
+            << decomposed + " X" << QStringList{decomposed, " ", "X"};
+        QTest::newRow("an emoji, a surrogate pair") << QString("Eva 👍 x")
+                                                    << QStringList{"Eva", " ", "👍", " ", "x"};
+        QTest::newRow("two blanks between") << QString("a  b") << QStringList{"a", "  ", "b"};
         QTest::newRow("1,000 characters") << QString(1000, u'm')
-                                          << QStringList(1001, QString(1000, u'm'));
+                                          << QStringList{QString(1000, u'm')};
     }
 
     void nameEntryText()
     {
         QFETCH(QString, text);
-        QFETCH(QStringList, wordAt);
+        QFETCH(QStringList, words);
+        QCOMPARE(words.join(QString()), text);
         activateAccessibility();
         Session run;
         QVERIFY(run.start());
@@ -97,29 +104,155 @@ private slots:
         reading->attributes(0, &start, &end);
         QCOMPARE(std::pair(start, end), std::pair(0, length));
 
+        // The word piece holding each offset (at the end, the last one), and the
+        // pieces before and after it.
+        QList<int> pieceOf;
+        for (qsizetype piece = 0; piece < words.size(); ++piece)
+            pieceOf += QList<int>(words[piece].size(), int(piece));
+        pieceOf += words.isEmpty() ? -1 : int(words.size() - 1);
+        const auto word = [&](int piece) { return words.value(piece); };
+
         using Ask = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType,
                                                           int*, int*) const;
-        for (Ask ask : {&QAccessibleTextInterface::textAtOffset,
-                        &QAccessibleTextInterface::textBeforeOffset,
-                        &QAccessibleTextInterface::textAfterOffset})
+        const std::pair<Ask, int> asks[] = {{&QAccessibleTextInterface::textBeforeOffset, -1},
+                                            {&QAccessibleTextInterface::textAtOffset, 0},
+                                            {&QAccessibleTextInterface::textAfterOffset, 1}};
+        int offsetsAsked = 0;
+        for (const auto& [ask, step] : asks)
             for (auto kind : {QAccessible::CharBoundary, QAccessible::WordBoundary,
                               QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
                               QAccessible::LineBoundary, QAccessible::NoBoundary})
                 for (int offset = -1; offset <= length; ++offset) {
                     const QString piece = (reading->*ask)(offset, kind, &start, &end);
-                    const QString where =
-                        QStringLiteral("kind %1 at %2: %3..%4").arg(kind).arg(offset).arg(start).arg(end);
+                    const QString where = QStringLiteral("kind %1, step %2 at %3: %4..%5 '%6'")
+                                              .arg(kind).arg(step).arg(offset).arg(start)
+                                              .arg(end).arg(piece);
                     QVERIFY2(0 <= start && start <= end && end <= length
                                  ? piece == text.mid(start, end - start)
                                  : piece.isEmpty(),
                              qPrintable(where));
-                    if (ask == &QAccessibleTextInterface::textAtOffset && offset >= 0) {
-                        if (kind == QAccessible::WordBoundary)
-                            QVERIFY2(piece == wordAt[offset], qPrintable(where + " " + piece));
-                        else if (kind != QAccessible::CharBoundary)
-                            QVERIFY2(piece == text, qPrintable(where));
+                    if (offset == -1) { // the end, as AT-SPI asks for it
+                        int endStart = -2, endEnd = -2;
+                        const QString atEnd = (reading->*ask)(length, kind, &endStart, &endEnd);
+                        QVERIFY2(piece == atEnd && start == endStart && end == endEnd,
+                                 qPrintable(where));
+                        continue;
                     }
+                    ++offsetsAsked;
+                    if (kind == QAccessible::WordBoundary)
+                        QVERIFY2(piece == word(pieceOf[offset] + step), qPrintable(where));
+                    else if (kind == QAccessible::CharBoundary && step == 0 && offset == length)
+                        QVERIFY2(piece.isEmpty() && start == length && end == length,
+                                 qPrintable(where));
+                    else if (kind == QAccessible::CharBoundary && step == 0)
+                        QVERIFY2(piece == text.mid(offset, text[offset].isHighSurrogate() ? 2 : 1)
+                                     || text[offset].isLowSurrogate(),
+                                 qPrintable(where));
+                    else if (kind != QAccessible::CharBoundary && step == 0)
+                        QVERIFY2(piece == text, qPrintable(where));
                 }
+        // Every offset up to the end itself was asked, for each question and kind.
+        QCOMPARE(offsetsAsked, 3 * 6 * (length + 1));
+
+        // A character's box is the same wherever the cursor stands.
+        QLineEdit* typed = run.nameEntry(Side::O);
+        const int measured = std::min(length, 40);
+        QList<QRect> fromTheStart, fromTheEnd;
+        typed->setCursorPosition(0);
+        for (int offset = 0; offset < measured; ++offset)
+            fromTheStart += reading->characterRect(offset);
+        typed->setCursorPosition(length);
+        for (int offset = 0; offset < measured; ++offset)
+            fromTheEnd += reading->characterRect(offset);
+        if (typed->width() > typed->fontMetrics().horizontalAdvance(text) + 10)
+            QCOMPARE(fromTheEnd, fromTheStart); // the text not scrolled
+        for (int offset = 1; offset < measured; ++offset)
+            QVERIFY(fromTheStart[offset].left() >= fromTheStart[offset - 1].left());
+    }
+
+    // Edits through the bus: a range of whole characters within the text is
+    // replaced and the cursor left after the new text; anything else changes
+    // nothing, as in Qt's own entry.
+    void nameEntryEdits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end"); // equal to start: an insert
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("result"); // empty: unchanged
+        QTest::addColumn<int>("cursor");
+        const QString abc("abcdefgh");
+        QTest::newRow("a delete") << abc << 2 << 5 << QString() << "abfgh" << 2;
+        QTest::newRow("an insert at the end") << abc << 8 << 8 << "XY" << "abcdefghXY" << 10;
+        QTest::newRow("a replace") << abc << 0 << 3 << "Z" << "Zdefgh" << 1;
+        QTest::newRow("a delete backwards, 5 to 2") << abc << 5 << 2 << QString() << "" << 0;
+        QTest::newRow("a delete backwards, 6 to 0") << abc << 6 << 0 << QString() << "" << 0;
+        QTest::newRow("a delete from -1") << abc << -1 << 3 << QString() << "" << 0;
+        QTest::newRow("a delete past the end") << abc << 2 << 100 << QString() << "" << 0;
+        QTest::newRow("an insert at INT_MAX") << abc << INT_MAX << INT_MAX << "Z" << "" << 0;
+        QTest::newRow("an insert inside a surrogate pair")
+            << QString("👍x") << 1 << 1 << "Z" << "" << 0;
+        QTest::newRow("a delete of half a surrogate pair")
+            << QString("👍x") << 1 << 3 << QString() << "" << 0;
+        QTest::newRow("a delete of a whole surrogate pair")
+            << QString("👍x") << 0 << 2 << QString() << "x" << 0;
+    }
+
+    void nameEntryEdits()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, inserted);
+        QFETCH(QString, result);
+        QFETCH(int, cursor);
+        activateAccessibility();
+        Session run;
+        QVERIFY(run.start());
+        QLineEdit* typed = run.nameEntry(Side::O);
+        typed->setText(text);
+        typed->setCursorPosition(0);
+        QAccessibleEditableTextInterface* editing = of(typed)->editableTextInterface();
+        QVERIFY(editing);
+        if (start == end)
+            editing->insertText(start, inserted);
+        else if (inserted.isEmpty())
+            editing->deleteText(start, end);
+        else
+            editing->replaceText(start, end, inserted);
+        QCOMPARE(typed->text(), result.isEmpty() ? text : result);
+        QCOMPARE(typed->cursorPosition(), cursor);
+    }
+
+    // No edit reaches an entry behind a modal window or one hidden during a game,
+    // whichever interface asks.
+    void nameEntryEditsHeldBack()
+    {
+        activateAccessibility();
+        Session run;
+        QVERIFY(run.start());
+        QLineEdit* typed = run.nameEntry(Side::O);
+        typed->setText("Ann");
+        const auto tryEverything = [&] {
+            QAccessibleInterface* entry = of(typed);
+            entry->editableTextInterface()->insertText(0, "Mallory");
+            entry->editableTextInterface()->deleteText(0, 1);
+            entry->editableTextInterface()->replaceText(0, 3, "Mallory");
+            entry->setText(QAccessible::Value, "Mallory");
+        };
+        bool tried = false;
+        run.modals.onDialog = [&](QDialog* dialog) {
+            tryEverything();
+            tried = true;
+            dialog->close();
+        };
+        run.menu("highScoresAction");
+        QVERIFY(tried);
+        QCOMPARE(typed->text(), "Ann");
+        run.enterNames("Ann", "Bob"); // the names confirmed: the entries hidden
+        QVERIFY(!typed->isVisible());
+        tryEverything();
+        QCOMPARE(typed->text(), "Ann");
     }
 
     // Tab onto a name: screen readers are told of the focus before the name is

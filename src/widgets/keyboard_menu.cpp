@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "desktop/keyboard_menu.h"
+#include "widgets/keyboard_menu.h"
 
 #include "accessibility/focus_announcement.h"
 
