@@ -258,6 +258,48 @@ private slots:
     // Tab onto a name: screen readers are told of the focus before the name is
     // selected (Orca, told in the other order, speaks the name twice); the name
     // ends selected, and a letter typed at once still replaces it.
+    // Right after Tab onto a name, before the name is selected (the event loop has
+    // not run): a click places the cursor and keeps it there; a second Tab leaves
+    // the entry without its name selected; text an input method commits replaces
+    // the name, as a typed letter does.
+    void whatComesRightAfterTab_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("a click") << "click" << "Ann" << "" << 0;
+        QTest::newRow("a second Tab") << "tab" << "Ann" << "" << 3;
+        QTest::newRow("an input method's commit") << "commit" << "Šá" << "" << 2;
+    }
+
+    void whatComesRightAfterTab()
+    {
+        QFETCH(QString, next);
+        Session run;
+        QVERIFY(run.start());
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QLineEdit* entry = run.nameEntry(Side::X);
+        entry->setText(QStringLiteral("Ann"));
+        run.nameEntry(Side::O)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), entry);
+        if (next == "click") {
+            QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(2, entry->height() / 2));
+        } else if (next == "tab") {
+            QTest::keyClick(entry, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != entry);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("Šá"));
+            QCoreApplication::sendEvent(entry, &commit);
+        }
+        QCoreApplication::processEvents(); // the queued selection, had it stayed due
+        QTEST(entry->text(), "text");
+        QTEST(entry->selectedText(), "selected");
+        QTEST(entry->cursorPosition(), "cursor");
+    }
+
     void tabOntoANameTellsTheFocusFirst_data()
     {
         QTest::addColumn<bool>("backwards");

@@ -18,8 +18,9 @@ import sys
 
 from Xlib import X, Xatom, error
 
-from desktop_session import (active, all_checks_passed, box_saying, boxes_open, check, dialog_titled,
-                             game_under, key, main_window, wait_for, x_server)
+from desktop_session import (CENTRED_WITHIN, active, all_checks_passed, box_saying, boxes_open,
+                             check, dialog_titled, game_under, key, main_window, wait_for,
+                             x_server)
 
 SCREEN = (1024, 768)  # on_private_desktop.sh's
 FRAME = (5, 5, 25, 5)  # left, right, top, bottom: a title bar and thin edges
@@ -167,7 +168,7 @@ def run_row(program, row, first_frame, later_frame, most_requests):
     for index, place in enumerate(mapped):
         frame = later_frame if index else first_frame
         off = off_centre(place, frame)
-        check(all(abs(d) <= 2 for d in off),
+        check(all(abs(d) <= CENTRED_WITHIN for d in off),
               f"{row}: window {index + 1} at its first map, {place}, is off centre by {off}"
               f" (centred with the frame {frame})")
     requests = [seen_request["request"] for seen_request in seen if "request" in seen_request]
@@ -175,6 +176,10 @@ def run_row(program, row, first_frame, later_frame, most_requests):
     if most_requests is not None:
         check(len(requests) <= most_requests,
               f"{row}: {len(requests)} requests, {most_requests} at most: {requests}")
+    # Where the manager answers, the first window asks: without it, "no window
+    # asks twice" would hold by the manager's silence.
+    if ANSWERS.get(row, (None, None))[1] is not None:
+        check(len(requests) >= 1, f"{row}: the manager heard no request")
     print(f"{row}: {len(requests)} requests; at first map {mapped}", flush=True)
 
 

@@ -26,9 +26,10 @@ import time
 
 from Xlib import X
 
-from desktop_session import (BOX_TITLE, MAIN_TITLE, all_checks_passed, box_saying, boxes_open,
-                             cells, check, dialog_titled, focused_cell, game_under, key,
-                             active, main_window, manager_command, named, shown_x_window, type_text, wait_for, x_server)
+from desktop_session import (BOX_TITLE, CENTRED_WITHIN, MAIN_TITLE, active, all_checks_passed,
+                             box_saying, boxes_open, cells, check, dialog_titled, focused_cell,
+                             game_under, key, main_window, manager_command, named,
+                             shown_x_window, type_text, wait_for, x_server)
 
 
 import gi
@@ -127,7 +128,7 @@ first_maps = None  # started with the manager
 def check_place(what, frame):
     x, y, width, height = frame
     off_x, off_y = x + width / 2 - monitor_centre[0], y + height / 2 - monitor_centre[1]
-    check(abs(off_x) <= 2 and abs(off_y) <= 2,
+    check(abs(off_x) <= CENTRED_WITHIN and abs(off_y) <= CENTRED_WITHIN,
           f"{what} not centred: its frame {width}x{height}+{x}+{y} is off by {off_x:+}, {off_y:+}")
 
 

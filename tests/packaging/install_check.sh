@@ -69,6 +69,14 @@ if [ "$packaged" != "$expected" ]; then
     printf 'packaged files differ:\n%s\n' "$packaged"
     exit 1
 fi
+# A packager's SOURCE_DATE_EPOCH stamps the package's files, not the changelog's
+# date (1000000000 is 2001-09-09).
+SOURCE_DATE_EPOCH=1000000000 cmake --build "$build" --target deb > /dev/null
+stamps=$(dpkg-deb -c "$build"/package/*.deb | awk '{ print $4 }' | sort -u)
+if [ "$stamps" != "2001-09-09" ]; then
+    printf 'with SOURCE_DATE_EPOCH=1000000000 the files are dated:\n%s\n' "$stamps"
+    exit 1
+fi
 # Both manual pages format without a warning; man-db picks the Czech one from
 # man/cs under a Czech locale.
 for page in man/man6:"five in a row for two players" man/cs/man6:"piškvorky pro dva hráče"; do

@@ -21,6 +21,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 MAIN_TITLE = "Zud Software CZ  Trebuzna ver. 1.3"
 BOX_TITLE = "trebuzna"
+# How far off its monitor's centre a window may lie, in pixels: rounding, and the
+# half pixel a frame of odd size leaves.
+CENTRED_WITHIN = 2
 
 
 def _abstract_socket(name, protocol, host, number):
