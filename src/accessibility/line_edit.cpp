@@ -28,10 +28,15 @@ void LineEdit::selectIfDue()
         selectAll();
 }
 
-void LineEdit::focusOutEvent(QFocusEvent* event)
+void LineEdit::focusOutEvent(QFocusEvent*)
 {
     selectionDue = false;
-    QLineEdit::focusOutEvent(event);
+    // Qt's entry drops its selection as the focus leaves (but for another window
+    // or a popup), and a reader says "Text unselected" of the entry left. Kept,
+    // the name is still selected on return from the menu bar or a dialog, and
+    // typing replaces it; Tab back selects nothing anew.
+    QFocusEvent keepingSelection(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&keepingSelection);
 }
 
 void LineEdit::keyPressEvent(QKeyEvent* event)

@@ -11,7 +11,8 @@
 // Entered by Tab, Qt's entry selects its text before it tells the focus, and a
 // reader told of the selection first (Orca) speaks the text twice: as selected,
 // then with the focus. This entry selects its text just after the focus is told,
-// and at the latest before it takes the next key.
+// and at the latest before it takes the next key. Its selection stays as the
+// focus leaves, so that a reader hears nothing of it.
 class LineEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;

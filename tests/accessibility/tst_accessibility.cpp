@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -258,6 +259,55 @@ private slots:
     // Tab onto a name: screen readers are told of the focus before the name is
     // selected (Orca, told in the other order, speaks the name twice); the name
     // ends selected, and a letter typed at once still replaces it.
+    // A name entry left with its name selected keeps it: back from the menu bar
+    // (F10) or a dialog (Alt+H), typing replaces the name; and however it is left,
+    // Tab included, screen readers are told nothing of its selection.
+    void selectedNameKeptOnLeaving_data()
+    {
+        QTest::addColumn<QString>("leave");
+        for (const char* way : {"F10", "Alt+H", "Tab"})
+            QTest::newRow(way) << way;
+    }
+
+    void selectedNameKeptOnLeaving()
+    {
+        QFETCH(QString, leave);
+        Session run;
+        QVERIFY(run.start());
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QLineEdit* entry = run.nameEntry(Side::O);
+        entry->setText(QStringLiteral("Ann"));
+        entry->setFocus();
+        entry->selectAll();
+        activateAccessibility();
+        QCoreApplication::processEvents(); // the entry tells its selection late
+        focusAndSelections.clear();
+        const auto previous = QAccessible::installUpdateHandler(recordFocusAndSelections);
+        if (leave == "F10") {
+            QTest::keyClick(entry, Qt::Key_F10);
+            auto* file = run.window.findChild<QMenu*>("fileMenu");
+            QTRY_VERIFY(file->isVisible());
+            QTest::keyClick(file, Qt::Key_Escape);
+            QTRY_VERIFY(!file->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // the bar left
+        } else if (leave == "Alt+H") {
+            QTest::keyClick(entry, Qt::Key_H, Qt::AltModifier); // closed by the catcher
+            QCOMPARE(run.modals.dialogs.value(0), "High Scores");
+        } else {
+            QTest::keyClick(entry, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != entry);
+            QCOMPARE(entry->selectedText(), "Ann");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), entry);
+        QAccessible::installUpdateHandler(previous);
+        QVERIFY2(!focusAndSelections.contains(entry->objectName() + ": selection"),
+                 qPrintable(focusAndSelections.join(", ")));
+        QCOMPARE(entry->selectedText(), "Ann");
+        QTest::keyClicks(entry, "C");
+        QCOMPARE(entry->text(), "C");
+    }
+
     // Right after Tab onto a name, before the name is selected (the event loop has
     // not run): a click places the cursor and keeps it there; a second Tab leaves
     // the entry without its name selected; text an input method commits replaces
