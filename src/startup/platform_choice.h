@@ -15,3 +15,7 @@
 // reached (a stale DISPLAY), Qt falls back to Wayland where WAYLAND_DISPLAY names one. Call before the
 // application object exists.
 void preferX11(const QStringList& arguments);
+
+// True when the person chose a platform (QT_QPA_PLATFORM, -platform). Ask before
+// preferX11(), which chooses one itself.
+bool platformChosen(const QStringList& arguments);

@@ -50,10 +50,9 @@ int runProgram(int& argc, char* argv[], const std::function<int()>& run)
     withoutAutolaunchedBus();
     if (!text.isEmpty())
         return answerInText(argv[0], own, text.contains(QStringLiteral("help-all")));
-    const bool platformChosen =
-        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || choosesPlatform(arguments);
+    const bool chosen = platformChosen(arguments);
     preferX11(arguments);
-    holdQtMessages(platformChosen);
+    holdQtMessages(chosen);
     const QByteArray launch = qgetenv("DESKTOP_STARTUP_ID"); // Qt takes it out
     QApplication application(argc, argv);
     requireScreen();
