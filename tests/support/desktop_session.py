@@ -54,12 +54,26 @@ def _i3():
     return ["i3", "-c", config]
 
 
+def _fluxbox():
+    # Without a background in its style: the default one sets it through fbsetbg,
+    # which finds no program to set it with and says so in an xmessage window. That
+    # window opens a moment after the manager, takes the keyboard, and lands over
+    # whatever the game has open then.
+    work = os.environ["TEST_WORK"]
+    overlay, init = os.path.join(work, "fluxbox.overlay"), os.path.join(work, "fluxbox.init")
+    with open(overlay, "w") as file:
+        file.write("background: none\n")
+    with open(init, "w") as file:
+        file.write(f"session.styleOverlay: {overlay}\n")
+    return ["fluxbox", "-rc", init]
+
+
 _MANAGERS = {
     "openbox": lambda: ["openbox", "--replace"],
     "mutter": lambda: ["mutter", "--x11", "--replace", "--sm-disable"],
     "kwin": lambda: ["kwin_x11", "--replace"],
     "xfwm4": lambda: ["xfwm4", "--replace"],
-    "fluxbox": lambda: ["fluxbox"],
+    "fluxbox": _fluxbox,
     "dwm": lambda: ["dwm"],
     "i3": _i3,
     "none": lambda: None,
