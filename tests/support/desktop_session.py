@@ -55,17 +55,16 @@ def _i3():
 
 
 def _fluxbox():
-    # Without a background in its style: the default one sets it through fbsetbg,
-    # which finds no program to set it with and says so in an xmessage window. That
-    # window opens a moment after the manager, takes the keyboard, and lands over
-    # whatever the game has open then.
-    work = os.environ["TEST_WORK"]
-    overlay, init = os.path.join(work, "fluxbox.overlay"), os.path.join(work, "fluxbox.init")
-    with open(overlay, "w") as file:
-        file.write("background: none\n")
-    with open(init, "w") as file:
-        file.write(f"session.styleOverlay: {overlay}\n")
-    return ["fluxbox", "-rc", init]
+    # With a background setter that does nothing: fluxbox's own (fbsetbg) finds no
+    # program to set the background with on the test's desktop and says so in an
+    # xmessage window, which opens a moment after the manager, takes the keyboard
+    # and lands over whatever the game has open then.
+    setter = os.path.join(os.environ["TEST_WORK"], "bin")
+    os.makedirs(setter, exist_ok=True)
+    with open(os.path.join(setter, "fbsetbg"), "w") as file:
+        file.write("#!/bin/sh\n")
+    os.chmod(os.path.join(setter, "fbsetbg"), 0o755)
+    return ["env", f"PATH={setter}:{os.environ['PATH']}", "fluxbox"]
 
 
 _MANAGERS = {
