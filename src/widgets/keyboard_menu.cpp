@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -18,8 +19,10 @@ MenuBarKeyboard::MenuBarKeyboard(QMenuBar& bar, QMenu& first)
     new QShortcut(Qt::Key_F10, &bar, this, &MenuBarKeyboard::pressF10, Qt::ApplicationShortcut);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now != &this->bar && now->window() == this->bar.window())
+        if (now && now != &this->bar && now->window() == this->bar.window()) {
             keyboardBefore = now;
+            enteredByF10 = false;
+        }
     });
     // For clicks anywhere in the window, and the bar's own keys.
     qApp->installEventFilter(this);
@@ -48,15 +51,52 @@ void MenuBarKeyboard::pressF10()
         leave();
         return;
     }
+    enteredByF10 = true;
     bar.setFocus(Qt::MenuBarFocusReason);
     bar.setActiveAction(first.menuAction());
     first.setActiveAction(first.actions().value(0));
 }
 
+// The bar, or one of its menus.
+bool MenuBarKeyboard::inTheBar(QObject* watched) const
+{
+    if (watched == &bar)
+        return true;
+    auto* menu = qobject_cast<QMenu*>(watched);
+    return menu && bar.actions().contains(menu->menuAction());
+}
+
+// Workaround: Qt 6.4's QMenuBar takes Alt alone on a bar it did not enter itself (F10) as
+//   entering it, and keeps the focus in the bar; and Escape there only closes the menu.
+// Drop when QMenuBar leaves on Alt however it was entered. Guarded by: menu_bar_left_*
+//   (F10 Right Alt, F10 Escape), menus.
+// After F10, one Escape or Alt alone leaves the bar, as in GTK. Qt's own keys stay
+// for a bar entered by Alt: Escape twice, Alt.
+bool MenuBarKeyboard::leavesAfterF10(QObject* watched, const QKeyEvent& key)
+{
+    if (key.type() == QEvent::KeyPress)
+        altAlone = key.key() == Qt::Key_Alt;
+    if (!enteredByF10 || !inTheBar(watched))
+        return false;
+    const bool escape = key.type() == QEvent::KeyPress && key.key() == Qt::Key_Escape;
+    const bool alt = key.type() == QEvent::KeyRelease && key.key() == Qt::Key_Alt && altAlone;
+    if (!escape && !alt)
+        return false;
+    leave();
+    return true;
+}
+
 bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        if (leavesAfterF10(watched, *static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
     case QEvent::KeyRelease:
+        if (leavesAfterF10(watched, *static_cast<QKeyEvent*>(event)))
+            return true;
+        [[fallthrough]];
     case QEvent::FocusIn: // back from a command's window
         if (watched == &bar)
             giveTheKeyboardBackLater();
@@ -77,6 +117,7 @@ bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event)
 
 void MenuBarKeyboard::leave()
 {
+    enteredByF10 = false;
     bar.setActiveAction(nullptr);
     giveTheKeyboardBack();
 }

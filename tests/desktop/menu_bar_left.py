@@ -64,13 +64,15 @@ def closed(title):
 # Each way into the bar and out of it, and the cell a click goes to. The
 # cursor must end where it was: a click on the board does not move it.
 WAYS = [
-    ("F10 Escape Escape", ["F10", "Escape", "Escape"], None),
+    ("F10 Escape", ["F10", "Escape"], None),
+    ("F10 Right Alt", ["F10", "Right", "alt"], None),
+    ("F10 Left Alt", ["F10", "Left", "alt"], None),
     ("Alt+S Escape Escape", ["alt+s", "Escape", "Escape"], None),
     ("F10 F10", ["F10", "F10"], None),
-    ("F10 Escape F10", ["F10", "Escape", "F10"], None),
+    ("Alt+S Escape F10", ["alt+s", "Escape", "F10"], None),
     ("Alt+S F10", ["alt+s", "F10"], None),
     ("F10 Alt", ["F10", "alt"], None),
-    ("F10 Escape Alt", ["F10", "Escape", "alt"], None),
+    ("Alt+S Escape Alt", ["alt+s", "Escape", "alt"], None),
     ("F10, a click on the board", ["F10", "click"], 56),
     ("F10 Escape, a click on the board", ["F10", "Escape", "click"], 67),
     ("Alt+S, a click on the board", ["alt+s", "click"], 45),

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
 namespace {
@@ -127,8 +128,8 @@ private slots:
         }
     }
 
-    // F10 opens Soubor on its first command, as Alt+S does; Escape twice
-    // closes it and leaves the bar, with the focus back where it was.
+    // F10 opens Soubor on its first command, as Alt+S does; one Escape closes it
+    // and leaves the bar, with the focus back where it was.
     void f10OpensTheFirstMenu()
     {
         Session run;
@@ -149,11 +150,56 @@ private slots:
         QCOMPARE(file->activeAction(), run.window.findChild<QAction*>("closeAction"));
         QTest::keyClick(file, Qt::Key_Escape);
         QTRY_VERIFY(!file->isVisible());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_COMPARE(QApplication::focusWidget(), before);
         QVERIFY(drawsCursor(run.cell(1))); // the dotted rectangle again, where the focus is
         QTest::keyClick(before, Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run.cell(2)));
+    }
+
+    // Entered by F10, the bar is left by one Escape or by Alt alone, wherever
+    // along the bar the arrows went; entered by Alt+S, Escape twice as Qt has it.
+    // The next arrow then moves the cursor, and no menu is highlighted.
+    void oneKeyLeavesTheBar_data()
+    {
+        using Keys = QList<QKeyCombination>;
+        QTest::addColumn<Keys>("keys");
+        const Keys f10{Qt::Key_F10}, altS{Qt::AltModifier | Qt::Key_S};
+        const QKeyCombination right(Qt::Key_Right), left(Qt::Key_Left), alt(Qt::Key_Alt),
+            escape(Qt::Key_Escape);
+        QTest::newRow("F10 Escape") << f10 + Keys{escape};
+        QTest::newRow("F10 Alt") << f10 + Keys{alt};
+        QTest::newRow("F10 Right Alt") << f10 + Keys{right, alt};
+        QTest::newRow("F10 Left Alt") << f10 + Keys{left, alt};
+        QTest::newRow("F10 Right Escape") << f10 + Keys{right, escape};
+        QTest::newRow("Alt+S Escape Escape") << altS + Keys{escape, escape};
+    }
+
+    void oneKeyLeavesTheBar()
+    {
+        QFETCH(QList<QKeyCombination>, keys);
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QWidget* before = run.cell(1);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        for (QKeyCombination key : keys) {
+            QWidget* target = QApplication::focusWidget();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                target = popup;
+            if (key.key() == Qt::Key_Alt) { // alone: pressed and released
+                QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(target, Qt::Key_Alt);
+            } else {
+                QTest::keyClick(target, key.key(), key.keyboardModifiers());
+            }
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(run.window.findChild<QMenuBar*>("menuBar")->activeAction(), nullptr);
+        QTest::keyClick(before, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run.cell(11)));
     }
 };
 
