@@ -52,6 +52,16 @@ void open(Session& run, const char* command, Way way)
 
 Q_DECLARE_METATYPE(Way)
 
+// A game begun, the window active and the cursor on the first cell.
+bool gameBegun(Session& run)
+{
+    if (!run.start())
+        return false;
+    run.enterNames("Ann", "Bob");
+    return QTest::qWaitForWindowActive(&run.window)
+        && QTest::qWaitFor([&run] { return QApplication::focusWidget() == run.cell(1); });
+}
+
 // True when the cell shows the keyboard cursor: its dotted rectangle, two pixels
 // inside its edges, drawn on the face.
 bool drawsCursor(FramedPanel* cell)
@@ -133,11 +143,8 @@ private slots:
     void f10OpensTheFirstMenu()
     {
         Session run;
-        QVERIFY(run.start());
-        run.enterNames("Ann", "Bob");
-        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QVERIFY(gameBegun(run));
         QWidget* before = run.cell(1);
-        QTRY_COMPARE(QApplication::focusWidget(), before);
         // The cursor drawn, as in a keyboard game.
         QTest::keyClick(before, Qt::Key_Right);
         QTest::keyClick(run.cell(2), Qt::Key_Left);
@@ -178,11 +185,8 @@ private slots:
     {
         QFETCH(QList<QKeyCombination>, keys);
         Session run;
-        QVERIFY(run.start());
-        run.enterNames("Ann", "Bob");
-        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QVERIFY(gameBegun(run));
         QWidget* before = run.cell(1);
-        QTRY_COMPARE(QApplication::focusWidget(), before);
         for (QKeyCombination key : keys) {
             QWidget* target = QApplication::focusWidget();
             if (QWidget* popup = QApplication::activePopupWidget())
