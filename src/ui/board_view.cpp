@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/board_view.h"
 
+#include "accessibility/accessible_grid.h"
 #include "accessibility/focus_announcement.h"
+#include "desktop/modal.h"
 #include "ui/mark.h"
 #include "widgets/design.h"
 #include "widgets/framed_panel.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -27,15 +30,31 @@ int columnOf(int number)
     return (number - 1) % 10;
 }
 
+// Where a cell is, in words a screen reader speaks without punctuation.
+QString placeOf(int number)
+{
+    return u"řádek " % QString::number(rowOf(number) + 1) % u" sloupec "
+           % QString::number(columnOf(number) + 1);
+}
+
+QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+{
+    auto* board = qobject_cast<BoardView*>(object);
+    return board ? new AccessibleGrid(board, 10) : nullptr;
+}
+
 } // namespace
 
 BoardView::BoardView(QWidget* parent) : QWidget(parent)
 {
+    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(installed);
     setObjectName(QStringLiteral("board"));
+    setAccessibleName(QStringLiteral("Hrací plocha"));
     resize(cellPitch * 9 + cellSize, cellPitch * 9 + cellSize);
     const QFont cellFont = designFont(11, true);
     for (int n = 1; n <= cellCount; ++n) {
-        auto* panel = new FramedPanel(u"cell" % QString::number(n), this, QAccessible::Button);
+        auto* panel = new FramedPanel(u"cell" % QString::number(n), this, QAccessible::Cell);
         panel->setGeometry(cellPitch * columnOf(n), cellPitch * rowOf(n), cellSize, cellSize);
         panel->setFont(cellFont);
         panel->setLocked(true);
@@ -55,10 +74,9 @@ void BoardView::play(int number)
 {
     const QString before = cell(number)->caption();
     emit cellClicked(number);
-    // A refused move (the cell shows what it showed) is heard too: the cell read
-    // again, as after a move.
+    // A refused move (the cell shows what it showed) is heard as refused.
     if (cell(number)->caption() == before)
-        announceFocusAgain(*cell(number));
+        tellNow(number == cursor ? QStringLiteral("Obsazeno") : u"Obsazeno " % placeOf(number));
 }
 
 void BoardView::placeMark(int number, Side side)
@@ -67,7 +85,10 @@ void BoardView::placeMark(int number, Side side)
     cell(number)->setCaptionColour(markColour(side));
     describeCell(number);
     lastPlayed = number;
-    announceFocusAgain(*cell(number));
+    // The cursor cell is read with its new name; a mark elsewhere (a click) is told.
+    markPlaced = number == cursor ? QString() : markText(side) % u' ' % placeOf(number);
+    changed = true;
+    tellLater();
 }
 
 void BoardView::empty()
@@ -103,7 +124,39 @@ void BoardView::leave()
 void BoardView::describeSituation(const QString& text)
 {
     situation = text;
-    cell(cursor)->setAccessibleDescription(situation);
+    situationUntold = changed = true;
+    tellLater();
+}
+
+void BoardView::tellLater()
+{
+    if (!std::exchange(tellQueued, true))
+        QMetaObject::invokeMethod(this, &BoardView::tell, Qt::QueuedConnection);
+}
+
+void BoardView::tell()
+{
+    tellQueued = false;
+    const QString mark = std::exchange(markPlaced, {});
+    // Away from the board (a box opening, the names), the situation waits for the cursor.
+    if (!std::exchange(changed, false) || !cell(cursor)->hasFocus() || !takesInput(*this))
+        return;
+    QStringList news{mark};
+    if (std::exchange(situationUntold, false))
+        news.append(situation);
+    news.removeAll(QString());
+    tellNow(news.join(u". "));
+}
+
+// Workaround: Orca 43 speaks no description change of the focus from Qt 6.4 (it takes
+//   the event's object for the new text), and Qt 6.4 has no announcement event.
+// Drop when on Qt 6.8: QAccessibleAnnouncementEvent. Guarded by: orca_game.
+// The cursor cell read again, as when the cursor arrives, with the news as its
+// description, heard after the cell; kept for "where am I" until the cursor moves.
+void BoardView::tellNow(const QString& news)
+{
+    cell(cursor)->setAccessibleDescription(news);
+    announceFocusAgain(*cell(cursor));
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event)
@@ -132,7 +185,10 @@ void BoardView::moveCursor(int number, bool byKeyboard)
     cell(cursor)->setAccessibleDescription({});
     cursor = number;
     cell(cursor)->setFocusPolicy(Qt::TabFocus);
-    cell(cursor)->setAccessibleDescription(situation);
+    // Set before the focus comes, so that it is read with the cell, not told apart.
+    cell(cursor)->setAccessibleDescription(
+        situationUntold ? placeOf(cursor) % u". " % situation : placeOf(cursor));
+    situationUntold = false;
     cell(cursor)->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     // Either way: the cell may still hold a keyboard game's rectangle, kept while
     // the focus was away in a menu.
@@ -142,7 +198,5 @@ void BoardView::moveCursor(int number, bool byKeyboard)
 void BoardView::describeCell(int number)
 {
     const QString content = cell(number)->caption();
-    cell(number)->setAccessibleName(u"Řádek " % QString::number(rowOf(number) + 1) % u", sloupec "
-                                    % QString::number(columnOf(number) + 1) % u": "
-                                    % (content.isEmpty() ? QStringLiteral("prázdné") : content));
+    cell(number)->setAccessibleName(content.isEmpty() ? QStringLiteral("prázdné") : content);
 }

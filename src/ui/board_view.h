@@ -13,8 +13,10 @@ class FramedPanel;
 // The board: a hundred cells in ten rows of ten, numbered 1 to 100 row by row,
 // and a keyboard cursor over them. While a game runs the board is one tab stop:
 // the arrow keys move the cursor from cell to cell, and Space or Enter plays the
-// cell under it. Screen readers hear each cell's place and content, and in the
-// cursor cell's description the situation the window hands over.
+// cell under it. Screen readers see a table of cells named by what they hold; at
+// each move of the cursor they hear the cell and its place, and nothing else. The
+// situation the window hands over (whose turn, the counts) is told when it
+// changes, with the mark just placed, and a refused move is told as refused.
 class BoardView : public QWidget {
     Q_OBJECT
 
@@ -36,7 +38,7 @@ public:
     void returnToLastPlayed();
     // No tab stop on the board until the next game begins.
     void leave();
-    // The text of "where am I" on the cursor cell.
+    // Whose turn it is and the counts, or the result: told when it changes.
     void describeSituation(const QString& text);
 
 signals:
@@ -50,9 +52,17 @@ private:
     void play(int number);
     void moveCursor(int number, bool byKeyboard);
     void describeCell(int number);
+    // What changed, told once the game is done telling: one message, not one a change.
+    void tellLater();
+    void tell();
+    void tellNow(const QString& news);
 
     std::array<FramedPanel*, cellCount> panels;
     int cursor = 1; // the cell that holds the board's tab stop
     int lastPlayed = 1;
     QString situation;
+    bool situationUntold = false; // told at the next chance: now, or when the focus comes
+    QString markPlaced;           // a mark away from the cursor, to tell with it
+    bool changed = false;         // something to tell since last told
+    bool tellQueued = false;
 };

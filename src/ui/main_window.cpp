@@ -288,11 +288,17 @@ void MainWindow::closeProgram()
 
 void MainWindow::describeSituation()
 {
+    // Told to screen readers: the captions without their colons and "=", which a
+    // reader set to speak punctuation would read out.
+    auto spoken = [](const QString& caption) {
+        return QString(caption).remove(u':').remove(u'=').trimmed();
+    };
     const QString state =
-        result.isEmpty() ? turnCaption->caption() % u' ' % turnMark->caption() : result;
-    board->describeSituation(state % u". " % countsCaption->caption() % u' '
-                             % countCaptions[0]->caption() % u' ' % counts[0]->caption() % u", "
-                             % countCaptions[1]->caption() % u' ' % counts[1]->caption());
+        result.isEmpty() ? spoken(turnCaption->caption()) % u' ' % turnMark->caption() : result;
+    board->describeSituation(state % u". " % spoken(countsCaption->caption()) % u' '
+                             % spoken(countCaptions[0]->caption()) % u' ' % counts[0]->caption()
+                             % u' ' % spoken(countCaptions[1]->caption()) % u' '
+                             % counts[1]->caption());
 }
 
 void MainWindow::markPlaced(int cell, Side side)

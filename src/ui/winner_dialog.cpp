@@ -24,6 +24,9 @@ WinnerDialog::WinnerDialog(QWidget* owner, bool makerWon)
     setFixedSize(369, 313);
     auto* picture = new Picture(this, "picture", {0, 0, 369, 313}, winnerPicture());
     picture->setAccessibleName(QStringLiteral("Obrázek pro vítěze"));
+    // Nothing on screen says either; Escape leaves the dialog open.
+    picture->setAccessibleDescription(QStringLiteral(
+        "Mezerník ukáže pozdrav. Okno zavřete klávesami Alt+F4 nebo tlačítkem Zavřít v záhlaví."));
     // The dialog's one tab stop: Space or Enter on it shows the greeting, as a click does.
     picture->setFocusPolicy(Qt::TabFocus);
     const QString greeting = makerWon ? QStringLiteral("Zud - dítě štěstiny ..")

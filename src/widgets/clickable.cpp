@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/clickable.h"
 
+#include "accessibility/accessible_grid.h"
 #include "accessibility/focus_announcement.h"
 #include "desktop/modal.h"
 
@@ -38,7 +39,16 @@ public:
         return state;
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface && role() == QAccessible::Cell)
+            return static_cast<QAccessibleTableCellInterface*>(&gridCell);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
 private:
+    AccessibleGridCell gridCell{*this};
+
     Clickable* clickable() const { return static_cast<Clickable*>(widget()); }
 
     bool pressable() const { return clickable()->isPressable(); }

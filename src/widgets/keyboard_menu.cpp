@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -86,9 +87,30 @@ bool MenuBarKeyboard::leavesAfterF10(QObject* watched, const QKeyEvent& key)
     return true;
 }
 
+// Workaround: Qt 6.4's QMenuBar, done with a menu opened by its Alt+letter, gives the focus
+//   back before running the command chosen in it, and screen readers speak that focus.
+// Drop when QMenuBar runs a command before giving the focus back. Guarded by: orca_game
+//   (New game by Alt+S), menus.
+// A menu's Alt+letter takes the focus into the bar first, as F10 does; the bar
+// then has nothing to give back, and the keyboard goes back (from here) only where
+// the command left it on the bar.
+void MenuBarKeyboard::enterBeforeAltLetter(QObject* watched, const QKeyEvent& key)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget == &bar || widget->window() != bar.window() || !widget->hasFocus())
+        return;
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* action : bar.actions())
+        if (action->menu() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == pressed)
+            bar.setFocus(Qt::MenuBarFocusReason);
+}
+
 bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        enterBeforeAltLetter(watched, *static_cast<QKeyEvent*>(event));
+        break;
     case QEvent::KeyPress:
         if (leavesAfterF10(watched, *static_cast<QKeyEvent*>(event)))
             return true;

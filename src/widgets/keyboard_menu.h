@@ -26,6 +26,7 @@ private:
     void pressF10();
     bool inTheBar(QObject* watched) const;
     bool leavesAfterF10(QObject* watched, const QKeyEvent& key);
+    void enterBeforeAltLetter(QObject* watched, const QKeyEvent& key);
     void leave();
     void giveTheKeyboardBackLater();
     void giveTheKeyboardBack();

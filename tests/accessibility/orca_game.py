@@ -91,13 +91,6 @@ class Speech:
         raise SystemExit(f"FAIL: Orca did not say {what} ({wanted!r}); it said: {self.since()}")
 
 
-def heard_right_after_space(said, what):
-    """Nothing came between Orca's echo of Space and the utterance waited for
-    (the last one said); what the earlier key left to say may come before."""
-    if len(said) < 2 or said[-2].strip() != "space":
-        raise SystemExit(f"FAIL: {what} was not said right after Space: {said}")
-
-
 def orca_at_rest():
     """Waits until Orca has written nothing for 0.3 s: it has dealt with what came
     before. Qt waits only a moment for Orca's answer to a key; a key pressed while
@@ -122,8 +115,26 @@ def type_text(text):
     type_letters(text, before_each=orca_at_rest)
 
 
-def cell(row, column, content):
-    return f"Řádek {row}, sloupec {column}: {content}"
+def place(row, column):
+    return f"řádek {row} sloupec {column}"
+
+
+def cursor_on(speech, row, column, content, what):
+    """Waits for the cursor cell to be heard at its place, its content said
+    before it (alone, or in the row Orca reads on moving up or down); returns what
+    was said."""
+    said = speech.wait_for(place(row, column), what)
+    if not any(re.search(rf"(^| ){content}\b", line) for line in said[:-1]):
+        raise SystemExit(f"FAIL: {what}: {content!r} not said with the place: {said}")
+    return said
+
+
+TURN_OR_COUNTS = ("Na řadě je", "Počet znaků")
+
+
+def nothing_of_the_turn(said, what):
+    if any(words in line for line in said for words in TURN_OR_COUNTS):
+        raise SystemExit(f"FAIL: {what} spoke of the turn or the counts: {said}")
 
 
 def play(speech):
@@ -166,7 +177,10 @@ def play(speech):
     speech.wait_for("OK", "the OK button")
     speech.mark()
     key("Return")
-    speech.wait_for(cell(1, 1, "prázdné"), "the cursor on cell 1")
+    said = speech.wait_for(place(1, 1) + ". Na řadě je O. Počet znaků O 0 X 0", "the first cell and the turn")
+    print(f"the board, as the game begins: {said}", flush=True)
+    if not any("table with 10 rows 10 columns" in line for line in said):
+        raise SystemExit(f"FAIL: the board was not presented as a table of 10 by 10: {said}")
     # Flat review, line by line down the window (KP_9 without NumLock, KP_Prior):
     # the side labels, hidden until the names were confirmed, are among the lines.
     speech.mark()
@@ -180,31 +194,43 @@ def play(speech):
     print(f"flat review: {speech.since()}", flush=True)
 
     # O along the top row, X along the second: each mark heard right after its
-    # Space, before the next key. The winning mark's box takes the focus at once,
-    # and Orca reads the box instead; the cell is read when the focus comes back.
+    # Space, before the next key, with the new turn and counts. The winning mark's
+    # box takes the focus at once, and Orca reads the box instead; the cell is read
+    # when the focus comes back.
     for column in range(1, 5):
-        speech.mark()
-        key("space")
-        said = speech.wait_for(cell(1, column, "O"), f"O's mark {column}")
-        heard_right_after_space(said, f"O's mark {column}")
-        print(f"O at 1,{column}: {said}", flush=True)
-        speech.mark()
-        key("Down")
-        speech.wait_for(cell(2, column, "prázdné"), f"the cursor on row 2, column {column}")
-        speech.mark()
-        key("space")
-        said = speech.wait_for(cell(2, column, "X"), f"X's mark {column}")
-        heard_right_after_space(said, f"X's mark {column}")
-        print(f"X at 2,{column}: {said}", flush=True)
-        if column == 2:
-            # "Where am I": whose turn it is and the counts, without leaving the board.
+        for mark, row, moves in (("O", 1, ["Down"]), ("X", 2, ["Up", "Right"])):
             speech.mark()
-            key("KP_Enter")
-            said = speech.wait_for("Na řadě je: O. Počet znaků: O = 2, X = 2", "where am I")
-            print(f"where am I: {said}", flush=True)
-        speech.mark()
-        key("Up", "Right")
-        speech.wait_for(cell(1, column + 1, "prázdné"), f"the cursor on row 1, column {column + 1}")
+            key("space")
+            counts = f"O {column} X {column - 1}" if mark == "O" else f"O {column} X {column}"
+            turn = f"Na řadě je {'X' if mark == 'O' else 'O'}. Počet znaků {counts}"
+            said = speech.wait_for(turn, f"{mark}'s mark {column}")
+            if said[-2].strip(". ") != mark or said[-3].strip() != "space":
+                raise SystemExit(f"FAIL: {mark}'s mark {column} not heard right after Space: {said}")
+            print(f"{mark} at {row},{column}: {said}", flush=True)
+            if (mark, column) == ("X", 2):
+                # "Where am I": whose turn it is and the counts, without leaving the board.
+                speech.mark()
+                key("KP_Enter")
+                said = speech.wait_for("Na řadě je O. Počet znaků O 2 X 2", "where am I")
+                print(f"where am I: {said}", flush=True)
+            speech.mark()
+            key(*moves)
+            next_row, next_column = (2, column) if mark == "O" else (1, column + 1)
+            said = cursor_on(speech, next_row, next_column, "prázdné",
+                             f"the cursor on row {next_row}, column {next_column}")
+            nothing_of_the_turn(said, "a move of the cursor")
+        if column == 1:
+            # A refused move: O on its own mark, heard as refused.
+            speech.mark()
+            key("Left")
+            cursor_on(speech, 1, 1, "O", "the cursor back on O's first mark")
+            speech.mark()
+            key("space")
+            said = speech.wait_for("Obsazeno", "the refusal")
+            print(f"a refused move: {said}", flush=True)
+            speech.mark()
+            key("Right")
+            cursor_on(speech, 1, 2, "prázdné", "the cursor back after the refusal")
 
     speech.mark()
     key("space")
@@ -212,9 +238,15 @@ def play(speech):
     print(f"O at 1,5: {said}", flush=True)
     speech.mark()
     key("Return")
-    # The box closed: back on the board, the finished board read with the arrows.
-    said = speech.wait_for(cell(1, 5, "O"), "the cell last played after the box")
+    # The box closed: back on the board, with the result, and the finished board
+    # read with the arrows, quietly.
+    said = speech.wait_for(place(1, 5) + ". Výtězem je: Ann. Počet znaků O 5 X 4",
+                           "the cell last played and the result after the box")
     print(f"the box closed: {said}", flush=True)
+    speech.mark()
+    key("KP_Enter")
+    said = speech.wait_for("Výtězem je: Ann. Počet znaků O 5 X 4", "where am I after the victory")
+    print(f"where am I after the victory: {said}", flush=True)
     for keys, row, column, content in (
         (["Left"], 1, 4, "O"),
         (["Down"], 2, 4, "X"),
@@ -222,14 +254,9 @@ def play(speech):
     ):
         speech.mark()
         key(*keys)
-        said = speech.wait_for(cell(row, column, content), f"row {row}, column {column} read")
+        said = cursor_on(speech, row, column, content, f"row {row}, column {column} read")
+        nothing_of_the_turn(said, "the cursor on the finished board")
         print(f"after the victory, {keys}: {said}", flush=True)
-
-    # "Where am I" on the finished board: the result instead of the turn.
-    speech.mark()
-    key("KP_Enter")
-    said = speech.wait_for("Výtězem je: Ann. Počet znaků: O = 5, X = 4", "the result on the board")
-    print(f"where am I after the victory: {said}", flush=True)
 
     # High Scores and About opened along the menu bar with the arrows: what each
     # holds is heard, and after OK the focus is back on the board's cursor cell.
@@ -247,7 +274,7 @@ def play(speech):
         print(f"{what}: {said}", flush=True)
         speech.mark()
         key("Return")
-        said = speech.wait_for(cell(2, 6, "prázdné"), f"the cursor cell after {what}")
+        said = cursor_on(speech, 2, 6, "prázdné", f"the cursor cell after {what}")
         print(f"after {what} closed: {said}", flush=True)
         # And nothing of the menu bar after it: the cell is what was heard last.
         orca_at_rest()
@@ -256,10 +283,24 @@ def play(speech):
             raise SystemExit(f"FAIL: after {what} closed, Orca went on to say {later}")
         speech.mark()
         key("Left")
-        speech.wait_for(cell(2, 5, "prázdné"), f"the arrows after {what}")
+        cursor_on(speech, 2, 5, "prázdné", f"the arrows after {what}")
         speech.mark()
         key("Right")
-        speech.wait_for(cell(2, 6, "prázdné"), "the cursor back on row 2, column 6")
+        cursor_on(speech, 2, 6, "prázdné", "the cursor back on row 2, column 6")
+
+
+    # The menu bar left by one key after F10: Escape, or Alt alone once an arrow
+    # has gone along the bar; the next arrow moves the cursor.
+    for keys, what in ((["F10", "Escape"], "F10 Escape"), (["F10", "Right", "alt"], "F10 Right Alt")):
+        open_menu(speech, keys[0])
+        key(*keys[1:])
+        orca_at_rest()
+        speech.mark()
+        key("Left")
+        cursor_on(speech, 2, 5, "prázdné", f"Left after {what}")
+        speech.mark()
+        key("Right")
+        cursor_on(speech, 2, 6, "prázdné", f"Right after {what}")
 
 
 def open_menu(speech, opener="alt+s"):
@@ -273,13 +314,26 @@ def win_as_the_maker(speech):
     """A second game, begun from the menu and won by the maker's name: the Winner
     dialog's picture by keyboard, and the greeting behind it."""
     open_menu(speech)
+    speech.mark()
     key("Return")  # Nová hra
-    speech.wait_for("Jméno hráče O", "O's name entry after New game")
+    said = speech.wait_for("Ann selected", "O's name entry after New game, selected")
+    print(f"New game by Alt+S: {said}", flush=True)
+    if any("prázdné" in line or "řádek" in line or "table" in line for line in said):
+        raise SystemExit(f"FAIL: New game spoke of the board before the names: {said}")
+    # F10 from the selected name and back by Escape: the name still selected, so
+    # that typing replaces it (the Winner dialog comes only for "Zud").
+    open_menu(speech, "F10")
+    speech.mark()
+    key("Escape")
+    speech.wait_for("Jméno hráče O", "O's name entry after F10 Escape")
+    orca_at_rest()
+    if any("unselected" in line for line in speech.since()):
+        raise SystemExit(f"FAIL: the name's selection lost on the way: {speech.since()}")
     type_text("Zud")
     key("Tab", "Tab")
     speech.mark()
     key("Return")
-    speech.wait_for(cell(1, 1, "prázdné"), "the cursor on cell 1 in the second game")
+    cursor_on(speech, 1, 1, "prázdné", "the cursor on cell 1 in the second game")
     for column in range(1, 6):
         key("space")
         if column == 5:
@@ -289,7 +343,9 @@ def win_as_the_maker(speech):
     speech.mark()
     key("Return")
     # The picture, the dialog's one tab stop, has the focus as it opens.
-    said = speech.wait_for("Obrázek pro vítěze", "the Winner dialog's picture")
+    said = speech.wait_for("Mezerník ukáže pozdrav", "the Winner dialog's picture, with its hint")
+    if not any("Obrázek pro vítěze" in line for line in said):
+        raise SystemExit(f"FAIL: the Winner dialog's picture not named: {said}")
     print(f"the Winner dialog: {said}", flush=True)
     speech.mark()
     key("space")

@@ -11,7 +11,7 @@ import subprocess
 import sys
 import time
 
-from desktop_session import (all_checks_passed, Atspi, board, box_saying, boxes_open, cells, check,
+from desktop_session import (all_checks_passed, Atspi, board, board_table, box_saying, boxes_open, cells, check,
                              children, click_on, dialog_titled, focused_cell, has_state, key,
                              main_window, named, press, try_everything_behind, type_text, wait_for,
                              walk)
@@ -71,6 +71,17 @@ def play(program):
     key("Tab", "Return")
     wait_for(lambda: focused_cell() == 1, "the cursor on the first cell")
     check(board() == ["." * 10] * 10, "the board is not empty at the start")
+    # A table of ten by ten, each cell at its row and column.
+    table = board_table()
+    check(table is not None, "no table named as the board")
+    if table:
+        check((table.get_n_rows(), table.get_n_columns()) == (10, 10),
+              f"the board is {table.get_n_rows()} by {table.get_n_columns()}")
+        places = [(table.get_row_at_index(i), table.get_column_at_index(i)) for i in (0, 9, 36, 99)]
+        check(places == [(0, 0), (0, 9), (3, 6), (9, 9)], f"cells at {places}")
+        cell = cells()[37][0]
+        check(cell.get_role() == Atspi.Role.TABLE_CELL and cell.get_index_in_parent() == 36,
+              f"cell 37 is a {cell.get_role()} at {cell.get_index_in_parent()}")
 
     # O along the top row, X along the second: arrows and Space only.
     expected = ["." * 10] * 10

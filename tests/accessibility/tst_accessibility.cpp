@@ -28,6 +28,20 @@ void recordFocus(QAccessibleEvent* event)
                        + event->accessibleInterface()->text(QAccessible::Name));
 }
 
+// What a screen reader speaks as the focus arrives: "object: name (description)".
+QStringList told;
+
+void recordTold(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::Focus)
+        return;
+    QAccessibleInterface* object = event->accessibleInterface();
+    const QString description = object->text(QAccessible::Description);
+    told.append(event->object()->objectName() + QStringLiteral(": ")
+                + object->text(QAccessible::Name)
+                + (description.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(description)));
+}
+
 // What screen readers are told of the focus and of selections, as "object: what".
 QStringList focusAndSelections;
 
@@ -391,31 +405,50 @@ private slots:
         QCOMPARE(entry->text(), "Cy");
     }
 
-    void cellsTellTheirPlaceContentAndState()
+    // The board is a table of ten rows and ten columns, each cell at its place and
+    // named by what it holds, pressable while a game runs.
+    void theBoardIsATable()
     {
         Session run;
         QVERIFY(run.start());
+        QAccessibleInterface* board = of(run.window.findChild<QWidget*>("board"));
+        QCOMPARE(board->role(), QAccessible::Table);
+        QCOMPARE(board->text(QAccessible::Name), "Hrací plocha");
+        QAccessibleTableInterface* table = board->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 10);
+        QCOMPARE(table->columnCount(), 10);
+        QCOMPARE(table->cellAt(10, 0), nullptr);
+        QCOMPARE(table->cellAt(0, -1), nullptr);
+        for (int n : {1, 10, 37, 91, 100}) {
+            QAccessibleInterface* cell = of(run.cell(n));
+            QCOMPARE(table->cellAt((n - 1) / 10, (n - 1) % 10), cell);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QAccessibleTableCellInterface* place = cell->tableCellInterface();
+            QVERIFY(place);
+            QCOMPARE(place->rowIndex(), (n - 1) / 10);
+            QCOMPARE(place->columnIndex(), (n - 1) % 10);
+            QCOMPARE(place->table(), board);
+            QCOMPARE(cell->text(QAccessible::Name), "prázdné");
+        }
         QAccessibleInterface* cell = of(run.cell(37));
-        QCOMPARE(cell->text(QAccessible::Name), "Řádek 4, sloupec 7: prázdné");
-        QCOMPARE(cell->role(), QAccessible::Button);
         QVERIFY(cell->state().disabled);
         QVERIFY(!cell->state().focusable);
-
         press(run, 37); // locked: nothing
         QCOMPARE(run.cell(37)->caption(), "");
 
         run.enterNames("Ann", "Bob");
         QVERIFY(!cell->state().disabled);
         press(run, 37);
-        QCOMPARE(cell->text(QAccessible::Name), "Řádek 4, sloupec 7: O");
+        press(run, 38);
+        QCOMPARE(cell->text(QAccessible::Name), "O");
+        QCOMPARE(table->cellAt(3, 7)->text(QAccessible::Name), "X");
         QCOMPARE(run.count(Side::O)->caption(), "1");
         press(run, 37); // occupied: nothing
-        QCOMPARE(run.turnMark()->caption(), "X");
-        QCOMPARE(of(run.cell(1))->text(QAccessible::Name), "Řádek 1, sloupec 1: prázdné");
-        QCOMPARE(of(run.cell(100))->text(QAccessible::Name), "Řádek 10, sloupec 10: prázdné");
+        QCOMPARE(run.turnMark()->caption(), "O");
 
         run.menu("newGameAction");
-        QCOMPARE(cell->text(QAccessible::Name), "Řádek 4, sloupec 7: prázdné");
+        QCOMPARE(cell->text(QAccessible::Name), "prázdné");
     }
 
     void controlsSayWhatTheyAre()
@@ -432,27 +465,29 @@ private slots:
                  "Počet znaků O");
     }
 
-    // A mark placed on the focused cell is announced as the focus arriving there
-    // anew, once, with the cell's new name; so is a move refused there, with the
-    // name it keeps. Nothing else is.
-    void placingAMarkIsHeardOnTheFocusedCell_data()
+    // What is told after a move, once, on the cursor cell that holds the focus,
+    // read again: its new mark, then the new turn and counts; or a refusal; with
+    // the place of a cell away from the cursor.
+    void aMoveIsHeardOnce_data()
     {
         QTest::addColumn<int>("first"); // O's move, by mouse; the cursor stays on cell 1
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("cell");
         QTest::addColumn<QStringList>("heard");
-        const QStringList cell1{"cell1: Řádek 1, sloupec 1: X"};
-        QTest::newRow("Space on the focused empty cell") << 2 << "space" << 1 << cell1;
-        QTest::newRow("press action on the focused cell") << 2 << "press" << 1 << cell1;
-        QTest::newRow("Space on an occupied cell")
-            << 1 << "space" << 1 << QStringList{"cell1: Řádek 1, sloupec 1: O"};
-        QTest::newRow("mouse click on the focused occupied cell")
-            << 1 << "click" << 1 << QStringList{"cell1: Řádek 1, sloupec 1: O"};
-        QTest::newRow("press action on an unfocused cell") << 2 << "press" << 37 << QStringList{};
-        QTest::newRow("mouse click on an unfocused cell") << 2 << "click" << 37 << QStringList{};
+        const QStringList placed{"cell1: X (Na řadě je O. Počet znaků O 1 X 1)"};
+        const QStringList refused{"cell1: O (Obsazeno)"};
+        QTest::newRow("Space on the cursor cell") << 2 << "space" << 1 << placed;
+        QTest::newRow("press action on the cursor cell") << 2 << "press" << 1 << placed;
+        QTest::newRow("Space on an occupied cell") << 1 << "space" << 1 << refused;
+        QTest::newRow("mouse click on the occupied cursor cell") << 1 << "click" << 1 << refused;
+        QTest::newRow("press action away from the cursor")
+            << 2 << "press" << 37
+            << QStringList{"cell1: prázdné (X řádek 4 sloupec 7. Na řadě je O. Počet znaků O 1 X 1)"};
+        QTest::newRow("mouse click on an occupied cell away from the cursor")
+            << 37 << "click" << 37 << QStringList{"cell1: prázdné (Obsazeno řádek 4 sloupec 7)"};
     }
 
-    void placingAMarkIsHeardOnTheFocusedCell()
+    void aMoveIsHeardOnce()
     {
         QFETCH(int, first);
         QFETCH(QString, how);
@@ -464,20 +499,82 @@ private slots:
         run.play({first});
         QVERIFY(QTest::qWaitForWindowActive(&run.window));
         QVERIFY(run.cell(1)->hasFocus());
+        QCoreApplication::processEvents();
 
-        focusEvents.clear();
+        told.clear();
         activateAccessibility();
-        const auto previous = QAccessible::installUpdateHandler(recordFocus);
+        const auto previous = QAccessible::installUpdateHandler(recordTold);
         if (how == "space")
             QTest::keyClick(run.cell(cell), Qt::Key_Space);
         else if (how == "press")
             press(run, cell);
         else
             ModalCatcher::click(run.cell(cell));
+        QCoreApplication::processEvents();
         QAccessible::installUpdateHandler(previous);
 
-        QCOMPARE(focusEvents, heard);
+        QCOMPARE(told, heard);
         QCOMPARE(run.game().marks(Side::X), first == cell ? 0 : 1);
+    }
+
+    // New game chosen from the keyboard: the focus goes from the menu to O's name,
+    // and never lands on the board on the way, which screen readers would read.
+    void newGameFromTheKeyboardSpeaksNoCell_data()
+    {
+        QTest::addColumn<QKeyCombination>("opener");
+        QTest::newRow("Alt+S") << QKeyCombination(Qt::AltModifier | Qt::Key_S);
+        QTest::newRow("F10") << QKeyCombination(Qt::Key_F10);
+    }
+
+    void newGameFromTheKeyboardSpeaksNoCell()
+    {
+        QFETCH(QKeyCombination, opener);
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        run.play({1, 11});
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QTRY_VERIFY(run.cell(1)->hasFocus());
+        QCoreApplication::processEvents();
+
+        told.clear();
+        activateAccessibility();
+        const auto previous = QAccessible::installUpdateHandler(recordTold);
+        QTest::keyClick(run.cell(1), opener.key(), opener.keyboardModifiers());
+        auto* file = run.window.findChild<QMenu*>("fileMenu");
+        QTRY_VERIFY(file->isVisible());
+        QCOMPARE(file->activeAction(), run.window.findChild<QAction*>("newGameAction"));
+        QTest::keyClick(file, Qt::Key_Return);
+        QTRY_VERIFY(run.nameEntry(Side::O)->hasFocus());
+        QCoreApplication::processEvents();
+        QAccessible::installUpdateHandler(previous);
+
+        QCOMPARE(told.last(), "nameEntryO: Jméno hráče O");
+        for (const QString& focus : std::as_const(told))
+            QVERIFY2(!focus.startsWith("cell"), qPrintable(told.join(", ")));
+    }
+
+    // Moving the cursor tells the cell, its content and its place, and nothing
+    // of the turn or the counts, which have not changed.
+    void theCursorIsQuiet()
+    {
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QTRY_VERIFY(run.cell(1)->hasFocus());
+        run.play({12});
+        QCoreApplication::processEvents();
+        told.clear();
+        activateAccessibility();
+        const auto previous = QAccessible::installUpdateHandler(recordTold);
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left})
+            QTest::keyClick(QApplication::focusWidget(), k);
+        QCoreApplication::processEvents();
+        QAccessible::installUpdateHandler(previous);
+        QCOMPARE(told, (QStringList{"cell2: prázdné (řádek 1 sloupec 2)",
+                                    "cell12: O (řádek 2 sloupec 2)",
+                                    "cell11: prázdné (řádek 2 sloupec 1)"}));
     }
 
     // Space on the finished board places nothing, and is heard: the cell read again.

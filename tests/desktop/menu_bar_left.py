@@ -55,7 +55,7 @@ def closed(title):
         key("Return")
         wait_for(lambda: not boxes_open(), f"{title} to close")
         said = heard_last()
-        if not (said or "").startswith("Řádek 4, sloupec 4"):
+        if said != "prázdné" or focused_cell() != 34:
             failures.append(f"after {title}, the focus heard last on {said!r}, not on the cell")
             print("FAIL:", failures[-1], flush=True)
     return close

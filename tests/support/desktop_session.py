@@ -200,15 +200,22 @@ def named(root, name, role=None):
     )
 
 
+def board_table():
+    """The board, as a screen reader finds it: the table named "Hrací plocha"."""
+    return named(main_window(), "Hrací plocha", Atspi.Role.TABLE)
+
+
 def cells():
-    """The 100 cells by number, as a screen reader finds them."""
+    """The 100 cells by number, each with what its name says it holds, taken by
+    their place in the board's table."""
+    table = board_table()
+    if table is None:
+        return {}
     found = {}
-    for node in walk(main_window()):
-        name = node.get_name() or ""
-        if node.get_role() == Atspi.Role.PUSH_BUTTON and name.startswith("Řádek "):
-            place, content = name.split(": ")
-            row, column = (int(part.split()[-1]) for part in place.split(", "))
-            found[10 * (row - 1) + column] = (node, content)
+    for row in range(10):
+        for column in range(10):
+            node = table.get_accessible_at(row, column)
+            found[10 * row + column + 1] = (node, node.get_name())
     return found
 
 

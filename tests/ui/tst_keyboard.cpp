@@ -134,7 +134,7 @@ private slots:
         const QList<int> won{1, 11, 2, 12, 3, 13, 4, 14, 5};
         const QList<int> drew(drawn.begin(), drawn.end());
         QTest::addColumn<QString>("counts");
-        const QString fiveFour = "Počet znaků: O = 5, X = 4", fifty = "Počet znaků: O = 50, X = 50";
+        const QString fiveFour = "Počet znaků O 5 X 4", fifty = "Počet znaků O 50 X 50";
         QTest::newRow("victory by key") << won << true << "Výtězem je: Ann" << fiveFour;
         QTest::newRow("victory by mouse") << won << false << "Výtězem je: Ann" << fiveFour;
         QTest::newRow("draw by key") << drew << true << "Remíza" << fifty;
@@ -171,8 +171,11 @@ private slots:
         QCOMPARE(focusedCell(run), last);
         QCOMPARE(run.cell(last)->showsFocusRectangle(),
                  lastByKey); // the cursor in keyboard use only
-        // "Where am I" tells the result, as the window shows it, not a turn.
-        QCOMPARE(of(run.cell(last))->text(QAccessible::Description), message + ". " + counts);
+        // Back from the box, the cell is read with the result, as the window shows
+        // it, not a turn.
+        const QString place = QString("řádek %1 sloupec %2").arg((last - 1) / 10 + 1).arg((last - 1) % 10 + 1);
+        QCOMPARE(of(run.cell(last))->text(QAccessible::Description),
+                 place + ". " + message + ". " + counts);
         const QStringList board = run.board();
         const int shown = run.modals.messages.size();
         key(run, Qt::Key_Left);
@@ -180,17 +183,15 @@ private slots:
         QVERIFY(run.cell(last - 1)->showsFocusRectangle());
         const int row = (last - 2) / 10, column = (last - 2) % 10;
         QCOMPARE(of(run.cell(last - 1))->text(QAccessible::Name),
-                 QString("Řádek %1, sloupec %2: %3")
-                     .arg(row + 1)
-                     .arg(column + 1)
-                     .arg(board[row][column]));
+                 board[row][column] == '.' ? "prázdné" : QString(board[row][column]));
+        QCOMPARE(of(run.cell(last - 1))->text(QAccessible::Description),
+                 QString("řádek %1 sloupec %2").arg(row + 1).arg(column + 1));
         for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
             key(run, k);
         run.play({50}); // the mouse
         QCOMPARE(run.board(), board);
         QCOMPARE(run.modals.messages.size(), shown);
         QCOMPARE(focusedCell(run), last - 1);
-        QCOMPARE(of(run.cell(last - 1))->text(QAccessible::Description), message + ". " + counts);
     }
 
     // OK's press action while a game runs (its panel hidden) changes nothing:
@@ -281,26 +282,33 @@ private slots:
         QCOMPARE(run.playerLine(Side::O)->caption(), "O=Cy");
         QCOMPARE(focusedCell(run), 1);
         QCOMPARE(of(run.cell(1))->text(QAccessible::Description),
-                 "Na řadě je: O. Počet znaků: O = 0, X = 0"); // no result of the game before
+                 "řádek 1 sloupec 1. Na řadě je O. Počet znaků O 0 X 0"); // no result before
     }
 
-    // "Where am I" on the board: the cursor cell's description tells whose turn it
-    // is and the counts, as the window's captions say them.
-    void theCursorCellTellsTurnAndCounts()
+    // The cursor cell's description: its place as the cursor arrives, with whose
+    // turn it is and the counts only when they have changed since last told, as
+    // the window's captions say them, without their punctuation.
+    void theCursorCellTellsTurnAndCountsWhenChanged()
     {
         Session run;
         QVERIFY(run.start());
         namesByKeyboard(run, Qt::Key_Return);
-        QCOMPARE(of(run.cell(1))->text(QAccessible::Description),
-                 "Na řadě je: O. Počet znaků: O = 0, X = 0");
-        key(run, Qt::Key_Space);
-        QCOMPARE(of(run.cell(1))->text(QAccessible::Description),
-                 "Na řadě je: X. Počet znaků: O = 1, X = 0");
+        auto description = [&run](int cell) {
+            QCoreApplication::processEvents(); // told once the game is done telling
+            return of(run.cell(cell))->text(QAccessible::Description);
+        };
+        QCOMPARE(description(1), "řádek 1 sloupec 1. Na řadě je O. Počet znaků O 0 X 0");
         key(run, Qt::Key_Right);
+        QCOMPARE(description(2), "řádek 1 sloupec 2");
+        QCOMPARE(description(1), "");
         key(run, Qt::Key_Space);
-        QCOMPARE(of(run.cell(2))->text(QAccessible::Description),
-                 "Na řadě je: O. Počet znaků: O = 1, X = 1");
-        QCOMPARE(of(run.cell(1))->text(QAccessible::Description), "");
+        QCOMPARE(description(2), "Na řadě je X. Počet znaků O 1 X 0"); // after the cell's "O"
+        key(run, Qt::Key_Down);
+        key(run, Qt::Key_Up);
+        key(run, Qt::Key_Left);
+        QCOMPARE(description(1), "řádek 1 sloupec 1");
+        run.play({55}); // by mouse, away from the cursor: the place told too
+        QCOMPARE(description(1), "X řádek 6 sloupec 5. Na řadě je O. Počet znaků O 1 X 1");
     }
 
     void theCursorStopsAtTheEdges_data()
@@ -444,7 +452,7 @@ private slots:
         QCOMPARE(of(run.count(Side::X))->text(QAccessible::Description), "Počet znaků X");
         QCOMPARE(of(run.turnMark())->text(QAccessible::Description), "Na řadě je");
         QAccessibleInterface* cell = of(run.cell(1));
-        QCOMPARE(cell->role(), QAccessible::Button);
+        QCOMPARE(cell->role(), QAccessible::Cell);
         QCOMPARE(cell->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
 
@@ -457,6 +465,9 @@ private slots:
         WinnerDialog winner(&run.window, true);
         QAccessibleInterface* picture = of(winner.findChild<QWidget*>("picture"));
         QCOMPARE(picture->text(QAccessible::Name), "Obrázek pro vítěze");
+        // How to see the greeting and how to close: nothing on screen says it.
+        QVERIFY(picture->text(QAccessible::Description).startsWith("Mezerník ukáže pozdrav."));
+        QVERIFY(picture->text(QAccessible::Description).contains("Alt+F4"));
         QCOMPARE(picture->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
     }
