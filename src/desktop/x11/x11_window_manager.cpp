@@ -30,18 +30,39 @@ xcb_window_t rootOf(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// The manager's check window: named on the root, and naming itself. A manager
-// that was killed leaves the root's names behind, pointing at a window gone.
-bool managerRuns(xcb_connection_t* connection)
+// The running manager's check window: named on the root, and naming itself; none
+// where no manager runs. A manager that was killed leaves the root's names
+// behind, pointing at a window gone.
+xcb_window_t checkWindow(xcb_connection_t* connection)
 {
     const xcb_atom_t name = x11Atom(connection, "_NET_SUPPORTING_WM_CHECK");
     const Reply onRoot = property(connection, rootOf(connection), name, XCB_ATOM_WINDOW, 1);
     if (!onRoot || xcb_get_property_value_length(onRoot.get()) != 4)
-        return false;
+        return XCB_WINDOW_NONE;
     const xcb_window_t check = *static_cast<const xcb_window_t*>(xcb_get_property_value(onRoot.get()));
     const Reply onCheck = property(connection, check, name, XCB_ATOM_WINDOW, 1);
-    return onCheck && xcb_get_property_value_length(onCheck.get()) == 4
-           && *static_cast<const xcb_window_t*>(xcb_get_property_value(onCheck.get())) == check;
+    const bool namesItself =
+        onCheck && xcb_get_property_value_length(onCheck.get()) == 4
+        && *static_cast<const xcb_window_t*>(xcb_get_property_value(onCheck.get())) == check;
+    return namesItself ? check : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+bool managerRuns(xcb_connection_t* connection)
+{
+    return checkWindow(connection) != XCB_WINDOW_NONE;
+}
+
+// The running manager's name, as it writes it on its check window.
+QByteArray managerName(xcb_connection_t* connection)
+{
+    const xcb_window_t check = checkWindow(connection);
+    if (check == XCB_WINDOW_NONE)
+        return {};
+    const Reply name = property(connection, check, x11Atom(connection, "_NET_WM_NAME"),
+                                x11Atom(connection, "UTF8_STRING"), 64);
+    return name ? QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()))
+                : QByteArray();
 }
 
 // True when a running manager lists the hint among what it supports: KWin does
@@ -85,7 +106,41 @@ std::optional<QMargins> frameOfShownWindow(xcb_connection_t* connection, xcb_ato
 
 } // namespace
 
-X11WindowManager::X11WindowManager(xcb_connection_t* connection) : connection(connection) {}
+X11WindowManager::X11WindowManager(xcb_connection_t* connection) : connection(connection)
+{
+    qApp->installNativeEventFilter(this);
+}
+
+X11WindowManager::~X11WindowManager()
+{
+    qApp->removeNativeEventFilter(this);
+}
+
+bool X11WindowManager::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (type != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_FOCUS_IN)
+        return false;
+    const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* focused = QWidget::find(WId(focus->event));
+    if (focus->mode != XCB_NOTIFY_MODE_NORMAL || !modal || !modal->internalWinId() || !focused
+        || focused->window() == modal->window() || managerName(connection) != "dwm")
+        return false;
+    // dwm gives the keyboard back to the window it holds selected whenever another
+    // takes it, and selects a window as the pointer enters it: it is told so.
+    xcb_enter_notify_event_t enter{};
+    enter.response_type = XCB_ENTER_NOTIFY;
+    enter.event = xcb_window_t(modal->internalWinId());
+    enter.root = rootOf(connection);
+    enter.mode = XCB_NOTIFY_MODE_NORMAL;
+    enter.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    enter.same_screen_focus = 1;
+    xcb_send_event(connection, 0, enter.event, XCB_EVENT_MASK_ENTER_WINDOW,
+                   reinterpret_cast<const char*>(&enter));
+    xcb_flush(connection);
+    return false;
+}
 
 std::optional<WindowManager::Frame> X11WindowManager::frameAround(QWidget& window)
 {

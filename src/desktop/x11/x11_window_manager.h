@@ -3,12 +3,15 @@
 
 #include "desktop/window_manager.h"
 
+#include <QAbstractNativeEventFilter>
+
 #include <xcb/xcb.h>
 
 // The X11 window manager, through the X server's connection.
-class X11WindowManager : public WindowManager {
+class X11WindowManager : public WindowManager, private QAbstractNativeEventFilter {
 public:
     explicit X11WindowManager(xcb_connection_t* connection);
+    ~X11WindowManager() override;
 
     // The window's _NET_FRAME_EXTENTS where the manager has set them, else those of
     // a window of ours already shown, else asked of the manager
@@ -33,6 +36,14 @@ public:
 
 private:
     std::optional<QMargins> ask(xcb_window_t window, xcb_atom_t extents);
+
+    // Workaround: dwm 6.4 answers a request to activate a window (Qt's, for the modal
+    //   box, after a click on the window behind it) only by marking it urgent, and
+    //   leaves the keyboard on the window behind, where Qt takes no key.
+    // Drop when dwm activates a window asked for. Guarded by: click_behind_box_dwm.
+    // Under dwm, the keyboard given to a window behind a modal box goes to the box:
+    // dwm is told the pointer entered the box, as when a person points at it.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
     xcb_connection_t* connection;
     bool answers = true; // false once a request went unanswered: none is sent again
