@@ -89,8 +89,8 @@ bool MenuBarKeyboard::leavesAfterF10(QObject* watched, const QKeyEvent& key)
 
 // Workaround: Qt 6.4's QMenuBar, done with a menu opened by its Alt+letter, gives the focus
 //   back before running the command chosen in it, and screen readers speak that focus.
-// Drop when QMenuBar runs a command before giving the focus back. Guarded by: orca_game
-//   (New game by Alt+S), menus.
+// Drop when QMenuBar runs a command before giving the focus back. Guarded by:
+//   accessibility (newGameFromTheKeyboardSpeaksNoCell), orca_game.
 // A menu's Alt+letter takes the focus into the bar first, as F10 does; the bar
 // then has nothing to give back, and the keyboard goes back (from here) only where
 // the command left it on the bar.
