@@ -19,6 +19,10 @@ per_call() {
 }
 widgets=$(QT_QPA_PLATFORM=offscreen build/bench/bench/trebuzna_bench_move)
 move=$(echo "$widgets" | sed -n 's/.*MOVE median \([0-9.]*\) us.*/\1/p')
+extents=$(QT_QPA_PLATFORM=offscreen build/bench/bench/trebuzna_bench_extents)
+extents_of() { # ours or Qt
+    echo "$extents" | sed -n "s/.*EXTENTS $1 ours \([0-9.]*\) ms, Qt \([0-9.]*\) ms.*/\\$2/p"
+}
 long_name() {
     echo "$widgets" | sed -n "s/.*LONGNAME $1 median \([0-9.]*\) ms.*/\1/p"
 }
@@ -42,6 +46,10 @@ row "the winning click, O named with 32,767 characters, median" "$(long_name 327
 row "the winning click, O named with 100,000 characters, median" "$(long_name 100000) ms"
 row "the winning click, O named with 1,000,000 characters, median" \
     "$(long_name 1000000) ms, $(ratio "$(long_name 1000000)" "$(long_name 100000)") × the 100,000 row"
+for length in 8000 32000; do
+    row "the extents of every character of a name of $length characters, as a screen reader asks" \
+        "$(extents_of $length 1) ms, $(ratio "$(extents_of $length 1)" "$(extents_of $length 2)") × Qt's own entry"
+done
 
 if [ -n "$startup_tools" ]; then
     echo

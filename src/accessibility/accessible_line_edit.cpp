@@ -200,12 +200,16 @@ QTextLine AccessibleLineEdit::laidOut() const
     // Laid out once per text and font: a reader asks for a range's extents one
     // character at a time, and measuring the text up to each anew would cost the
     // square of its length.
+    // The layout keeps a copy of the text it was made for, so the same characters
+    // in memory are the same text: comparing them would cost the length again.
     const QString text = entry()->text();
-    if (!layout || layout->text() != text || layout->font() != entry()->font()) {
+    if (!layout || layout->text().constData() != text.constData()
+        || layout->text().size() != text.size() || layout->font() != entry()->font()) {
         layout = std::make_unique<QTextLayout>(text, entry()->font());
         layout->beginLayout();
         layout->createLine();
         layout->endLayout();
+        cursor.reset();
     }
     return layout->lineAt(0);
 }
@@ -217,12 +221,17 @@ QRect AccessibleLineEdit::characterRect(int offset) const
     if (offset < 0 || offset >= text.size())
         return {};
     const QFontMetrics metrics(entry()->font());
-    const QRect cursor = entry()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const QTextLine line = laidOut();
-    const int left = cursor.center().x() + qRound(line.cursorToX(offset))
-                     - qRound(line.cursorToX(entry()->cursorPosition()));
-    const QRect character(left, cursor.top(), metrics.horizontalAdvance(text.mid(offset, 1)),
-                          cursor.height());
+    // The cursor measured once for all the characters of a range: each measure
+    // costs the length of the text.
+    const Cursor now{entry()->cursorPosition(), entry()->width(), {}, 0};
+    if (!cursor || cursor->position != now.position || cursor->width != now.width)
+        cursor = Cursor{now.position, now.width,
+                        entry()->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+                        qRound(line.cursorToX(now.position))};
+    const int left = cursor->rectangle.center().x() + qRound(line.cursorToX(offset)) - cursor->x;
+    const QRect character(left, cursor->rectangle.top(),
+                          metrics.horizontalAdvance(text.mid(offset, 1)), cursor->rectangle.height());
     return QRect(entry()->mapToGlobal(character.topLeft()), character.size());
 }
 

@@ -5,6 +5,7 @@
 #include <QTextLine>
 
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QTextLayout;
@@ -70,4 +71,12 @@ private:
                   int* startOffset, int* endOffset) const;
 
     mutable std::unique_ptr<QTextLayout> layout;
+    // Where the cursor was measured: at which character, in an entry how wide;
+    // its rectangle on the entry, and its x in the layout.
+    struct Cursor {
+        int position, width;
+        QRect rectangle;
+        int x;
+    };
+    mutable std::optional<Cursor> cursor;
 };
