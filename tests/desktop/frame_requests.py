@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 """How the game asks a window manager for the frame it will draw
 (_NET_REQUEST_FRAME_EXTENTS), against a small manager of the test's own that
-answers as no real manager does on demand: at once, never, with zeros, only
-once the window is mapped, with absurd or wrapped values; and against a killed
+answers as no real manager does on demand: at once, 50 ms late, never, with zeros,
+zeros and the frame a moment later (as mutter), zeros for dialogs only, only once
+the window is mapped, with absurd or wrapped values; and against a killed
 manager's leftovers on the root window with no manager running. For each, every
 window (the main window, the two notices over it, High Scores) is read where it
 is as it is first mapped: centred with the frame where the frame is known and fits,
@@ -15,6 +16,7 @@ manager itself, frame_requests.py --manager ANSWER"""
 import json
 import subprocess
 import sys
+import time
 
 from Xlib import X, Xatom, error
 
@@ -30,6 +32,9 @@ FRAME = (5, 5, 25, 5)  # left, right, top, bottom: a title bar and thin edges
 # not fit in a signed 32-bit number reads as a negative one.
 ANSWERS = {
     "at once": (FRAME, "asked"),
+    "late": (FRAME, "late"),  # 50 ms after the request
+    "zeros, then the frame": (FRAME, "zeros first"),  # mutter's way
+    "zeros for a dialog": (FRAME, "zeros for dialogs"),  # the main window's frame told
     "never": (None, None),
     "zeros": ((0, 0, 0, 0), "asked"),
     "once mapped": (FRAME, "mapped"),
@@ -43,6 +48,10 @@ ANSWERS = {
 # run may send (None: one per window at most).
 ROWS = [
     ("at once", FRAME, FRAME, None),
+    ("late", FRAME, FRAME, None),
+    ("zeros, then the frame", FRAME, FRAME, None),
+    # Zeros told for a dialog that is then framed as the main window was.
+    ("zeros for a dialog", FRAME, FRAME, None),
     ("never", None, None, 1),
     ("zeros", None, None, None),
     # The main window's extents, set once it was mapped, frame the later windows.
@@ -51,6 +60,7 @@ ROWS = [
     ("wrapped", None, None, None),
     ("leftovers: the check window gone", None, None, 0),
     ("leftovers: a check window not naming itself", None, None, 0),
+    ("leftovers: a check window naming the root", None, None, 0),
 ]
 
 
@@ -69,9 +79,10 @@ def manage(answer):
     extents = server.intern_atom("_NET_FRAME_EXTENTS")
     frame, when = ANSWERS.get(answer, (None, None))
 
-    def set_extents(window):
-        if frame:
-            window.change_property(extents, Xatom.CARDINAL, 32, list(frame))
+    def set_extents(window, sides=frame):
+        if sides:
+            window.change_property(extents, Xatom.CARDINAL, 32, list(sides))
+            server.flush()
 
     managing = answer != "listen"
     if managing:
@@ -93,6 +104,16 @@ def manage(answer):
                 report(request=event.window.id)
                 if when == "asked":
                     set_extents(event.window)
+                elif when == "late":
+                    time.sleep(0.05)
+                    set_extents(event.window)
+                elif when == "zeros first":
+                    set_extents(event.window, (0, 0, 0, 0))
+                    time.sleep(0.03)
+                    set_extents(event.window)
+                elif when == "zeros for dialogs":
+                    dialog = event.window.get_wm_transient_for() is not None
+                    set_extents(event.window, (0, 0, 0, 0) if dialog else frame)
             elif event.type == X.ConfigureRequest:
                 event.window.configure(**{name: getattr(event, name) for flag, name in (
                     (X.CWX, "x"), (X.CWY, "y"), (X.CWWidth, "width"), (X.CWHeight, "height"),
@@ -114,11 +135,14 @@ def manage(answer):
 
 def leave_leftovers(server, row):
     """A killed manager's names on the root window: the frame request among what
-    it supported, and a check window that is gone or does not name itself."""
+    it supported, and a check window that is gone, does not name itself, or
+    names the root."""
     root = server.screen().root
     check_window = root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent)
-    root.change_property(server.intern_atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW, 32,
-                         [check_window.id])
+    check_atom = server.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    root.change_property(check_atom, Xatom.WINDOW, 32, [check_window.id])
+    if "naming the root" in row:
+        check_window.change_property(check_atom, Xatom.WINDOW, 32, [root.id])
     root.change_property(server.intern_atom("_NET_SUPPORTED"), Xatom.ATOM, 32,
                          [server.intern_atom("_NET_FRAME_EXTENTS"),
                           server.intern_atom("_NET_REQUEST_FRAME_EXTENTS")])
