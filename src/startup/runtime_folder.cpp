@@ -40,6 +40,11 @@ QByteArray runtimeFolderAmong(const QList<QByteArray>& candidates)
     return {};
 }
 
+QByteArray loginSessionFolder()
+{
+    return "/run/user/" + QByteArray::number(geteuid());
+}
+
 QByteArray runtimeFolderFor(const QByteArray& set, const QByteArray& sessionFolder,
                             const QByteArray& home)
 {
@@ -60,8 +65,7 @@ void withOwnRuntimeFolder()
     // Qt 6.4 looks in the runtime folder at start-up (for a sandbox's flatpak-info),
     // and without the variable makes $TMPDIR/runtime-$USER.
     const QByteArray folder =
-        runtimeFolderFor(qgetenv("XDG_RUNTIME_DIR"),
-                         "/run/user/" + QByteArray::number(geteuid()), qgetenv("HOME"));
+        runtimeFolderFor(qgetenv("XDG_RUNTIME_DIR"), loginSessionFolder(), qgetenv("HOME"));
     if (folder.isEmpty())
         qunsetenv("XDG_RUNTIME_DIR");
     else

@@ -14,6 +14,9 @@ void withOwnRuntimeFolder();
 // A link to such a folder gives the folder itself: Qt refuses a link.
 QByteArray runtimeFolderAmong(const QList<QByteArray>& candidates);
 
+// The folder a login session makes for the user: /run/user/UID.
+QByteArray loginSessionFolder();
+
 // The runtime folder to use: the one set, where it is an absolute path; otherwise
 // the login session's folder or, failing that, the home, whichever is fit first;
 // otherwise nothing.

@@ -116,6 +116,12 @@ private slots:
         QCOMPARE(runtimeFolderFor(set, sessionFolder, homeFolder), expected);
     }
 
+    // The login session's folder is looked for where logind makes it.
+    void loginSessionFolderIsTheUsers()
+    {
+        QCOMPARE(loginSessionFolder(), "/run/user/" + QByteArray::number(geteuid()));
+    }
+
     void platform_data()
     {
         QTest::addColumn<QByteArray>("display");

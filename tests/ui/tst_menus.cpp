@@ -163,6 +163,21 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run.cell(2)));
     }
 
+    // F10 with Soubor opened by the mouse leaves the bar, as when F10 opened it.
+    void f10ClosesAMenuTheMouseOpened()
+    {
+        Session run;
+        QVERIFY(gameBegun(run));
+        auto* bar = run.window.findChild<QMenuBar*>("menuBar");
+        auto* file = run.window.findChild<QMenu*>("fileMenu");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        QTRY_VERIFY(file->isVisible());
+        QTest::keyClick(file, Qt::Key_F10);
+        QTRY_VERIFY(!file->isVisible());
+        QCOMPARE(bar->activeAction(), nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run.cell(1)));
+    }
+
     // Entered by F10, the bar is left by one Escape or by Alt alone, wherever
     // along the bar the arrows went; entered by Alt+S, Escape twice as Qt has it.
     // The next arrow then moves the cursor, and no menu is highlighted.
