@@ -117,6 +117,8 @@ private slots:
         const QRgb light = at(shot, 8, 8), dark = at(shot, 168, 9);
         QVERIFY(contrastRatio(QColor(light), QColor(button)) >= lineContrast);
         QVERIFY(contrastRatio(QColor(dark), QColor(button)) >= lineContrast);
+        // Raised: lit from the top left, the far edges darker.
+        QVERIFY(QColor(light).lightness() > QColor(dark).lightness());
         for (int t = 8; t < 168; t += 16) {
             QCOMPARE(at(shot, t, 8), light);
             QCOMPARE(at(shot, 8, t), light);
