@@ -124,7 +124,11 @@ bool X11WindowManager::nativeEventFilter(const QByteArray& type, void* message, 
     const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
     const QWidget* modal = QApplication::activeModalWidget();
     const QWidget* focused = QWidget::find(WId(focus->event));
-    if (focus->mode != XCB_NOTIFY_MODE_NORMAL || !modal || !modal->internalWinId() || !focused
+    // A focus given while the pointer is grabbed (dwm focuses on a click, the button
+    // held) counts too; the pseudo-moves of a keyboard grab do not.
+    const bool given =
+        focus->mode == XCB_NOTIFY_MODE_NORMAL || focus->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
+    if (!given || !modal || !modal->internalWinId() || !focused
         || focused->window() == modal->window() || managerName(connection) != "dwm")
         return false;
     // dwm gives the keyboard back to the window it holds selected whenever another
@@ -138,6 +142,8 @@ bool X11WindowManager::nativeEventFilter(const QByteArray& type, void* message, 
     enter.same_screen_focus = 1;
     xcb_send_event(connection, 0, enter.event, XCB_EVENT_MASK_ENTER_WINDOW,
                    reinterpret_cast<const char*>(&enter));
+    // Where dwm holds the box selected already, the keyboard is set there directly.
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, enter.event, XCB_CURRENT_TIME);
     xcb_flush(connection);
     return false;
 }

@@ -42,7 +42,8 @@ private:
     //   leaves the keyboard on the window behind, where Qt takes no key.
     // Drop when dwm activates a window asked for. Guarded by: click_behind_box_dwm.
     // Under dwm, the keyboard given to a window behind a modal box goes to the box:
-    // dwm is told the pointer entered the box, as when a person points at it.
+    // dwm is told the pointer entered the box, as when a person points at it, and
+    // the keyboard is set on the box.
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
     xcb_connection_t* connection;
