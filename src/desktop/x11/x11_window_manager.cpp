@@ -111,11 +111,6 @@ X11WindowManager::X11WindowManager(xcb_connection_t* connection) : connection(co
     qApp->installNativeEventFilter(this);
 }
 
-X11WindowManager::~X11WindowManager()
-{
-    qApp->removeNativeEventFilter(this);
-}
-
 bool X11WindowManager::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);

@@ -10,8 +10,8 @@
 // The X11 window manager, through the X server's connection.
 class X11WindowManager : public WindowManager, private QAbstractNativeEventFilter {
 public:
+    // Its native event filter leaves the application with it.
     explicit X11WindowManager(xcb_connection_t* connection);
-    ~X11WindowManager() override;
 
     // The window's _NET_FRAME_EXTENTS where the manager has set them, else those of
     // a window of ours already shown, else asked of the manager
