@@ -59,6 +59,27 @@ void activateAccessibility()
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
 }
 
+// What a screen reader is told while it lives, the news told later included:
+// made before the keys, read after them.
+class Told {
+public:
+    Told()
+    {
+        told.clear();
+        activateAccessibility();
+        previous = QAccessible::installUpdateHandler(recordTold);
+    }
+    ~Told() { QAccessible::installUpdateHandler(previous); }
+    QStringList heard() const
+    {
+        QCoreApplication::processEvents();
+        return told;
+    }
+
+private:
+    QAccessible::UpdateHandler previous;
+};
+
 } // namespace
 
 // What a screen reader learns of the board, and the press action that plays it.
@@ -501,19 +522,15 @@ private slots:
         QVERIFY(run.cell(1)->hasFocus());
         QCoreApplication::processEvents();
 
-        told.clear();
-        activateAccessibility();
-        const auto previous = QAccessible::installUpdateHandler(recordTold);
+        const Told screenReader;
         if (how == "space")
             QTest::keyClick(run.cell(cell), Qt::Key_Space);
         else if (how == "press")
             press(run, cell);
         else
             ModalCatcher::click(run.cell(cell));
-        QCoreApplication::processEvents();
-        QAccessible::installUpdateHandler(previous);
 
-        QCOMPARE(told, heard);
+        QCOMPARE(screenReader.heard(), heard);
         QCOMPARE(run.game().marks(Side::X), first == cell ? 0 : 1);
     }
 
@@ -537,21 +554,18 @@ private slots:
         QTRY_VERIFY(run.cell(1)->hasFocus());
         QCoreApplication::processEvents();
 
-        told.clear();
-        activateAccessibility();
-        const auto previous = QAccessible::installUpdateHandler(recordTold);
+        const Told screenReader;
         QTest::keyClick(run.cell(1), opener.key(), opener.keyboardModifiers());
         auto* file = run.window.findChild<QMenu*>("fileMenu");
         QTRY_VERIFY(file->isVisible());
         QCOMPARE(file->activeAction(), run.window.findChild<QAction*>("newGameAction"));
         QTest::keyClick(file, Qt::Key_Return);
         QTRY_VERIFY(run.nameEntry(Side::O)->hasFocus());
-        QCoreApplication::processEvents();
-        QAccessible::installUpdateHandler(previous);
 
-        QCOMPARE(told.last(), "nameEntryO: Jméno hráče O");
-        for (const QString& focus : std::as_const(told))
-            QVERIFY2(!focus.startsWith("cell"), qPrintable(told.join(", ")));
+        const QStringList heard = screenReader.heard();
+        QCOMPARE(heard.last(), "nameEntryO: Jméno hráče O");
+        for (const QString& focus : heard)
+            QVERIFY2(!focus.startsWith("cell"), qPrintable(heard.join(", ")));
     }
 
     // Moving the cursor tells the cell, its content and its place, and nothing
@@ -565,14 +579,10 @@ private slots:
         QTRY_VERIFY(run.cell(1)->hasFocus());
         run.play({12});
         QCoreApplication::processEvents();
-        told.clear();
-        activateAccessibility();
-        const auto previous = QAccessible::installUpdateHandler(recordTold);
+        const Told screenReader;
         for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left})
             QTest::keyClick(QApplication::focusWidget(), k);
-        QCoreApplication::processEvents();
-        QAccessible::installUpdateHandler(previous);
-        QCOMPARE(told, (QStringList{"cell2: prázdné (řádek 1 sloupec 2)",
+        QCOMPARE(screenReader.heard(), (QStringList{"cell2: prázdné (řádek 1 sloupec 2)",
                                     "cell12: O (řádek 2 sloupec 2)",
                                     "cell11: prázdné (řádek 2 sloupec 1)"}));
     }
