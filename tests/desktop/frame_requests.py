@@ -3,7 +3,8 @@
 """How the game asks a window manager for the frame it will draw
 (_NET_REQUEST_FRAME_EXTENTS), against a small manager of the test's own that
 answers as no real manager does on demand: at once, 50 ms late, never, with zeros,
-zeros and the frame a moment later (as mutter), zeros for dialogs only, only once
+zeros and the frame a moment later (as mutter), that after zeros heard the whole
+wait long for the first window, zeros for dialogs only, only once
 the window is mapped, with absurd or wrapped values; and against a killed
 manager's leftovers on the root window with no manager running. For each, every
 window (the main window, the two notices over it, High Scores) is read where it
@@ -37,6 +38,9 @@ ANSWERS = {
     "zeros for a dialog": (FRAME, "zeros for dialogs"),  # the main window's frame told
     "never": (None, None),
     "zeros": ((0, 0, 0, 0), "asked"),
+    # Zeros for the first window all the wait long; zeros, then the frame, for later
+    # ones: a game that took the first zeros as the answer takes zeros at once.
+    "zeros, then the frame late": (FRAME, "zeros, later windows framed late"),
     "once mapped": (FRAME, "mapped"),
     "absurd": ((10000, 10000, 10000, 10000), "asked"),
     "wrapped": ((2**32 - 20, 2**31 + 1, 2**32 - 30, 5), "asked"),
@@ -54,6 +58,7 @@ ROWS = [
     ("zeros for a dialog", FRAME, FRAME, None),
     ("never", None, None, 1),
     ("zeros", None, None, None),
+    ("zeros, then the frame late", None, None, None),
     # The main window's extents, set once it was mapped, frame the later windows.
     ("once mapped", None, FRAME, 1),
     ("absurd", None, None, None),
@@ -97,6 +102,7 @@ def manage(answer):
         root.change_attributes(event_mask=X.SubstructureNotifyMask)
     server.sync()
     report(ready=True)
+    asked_before = False
     while True:
         event = server.next_event()
         try:
@@ -107,13 +113,17 @@ def manage(answer):
                 elif when == "late":
                     time.sleep(0.05)
                     set_extents(event.window)
-                elif when == "zeros first":
+                elif when == "zeros first" or (when == "zeros, later windows framed late"
+                                               and asked_before):
                     set_extents(event.window, (0, 0, 0, 0))
                     time.sleep(0.03)
                     set_extents(event.window)
+                elif when == "zeros, later windows framed late":
+                    set_extents(event.window, (0, 0, 0, 0))
                 elif when == "zeros for dialogs":
                     dialog = event.window.get_wm_transient_for() is not None
                     set_extents(event.window, (0, 0, 0, 0) if dialog else frame)
+                asked_before = True
             elif event.type == X.ConfigureRequest:
                 event.window.configure(**{name: getattr(event, name) for flag, name in (
                     (X.CWX, "x"), (X.CWY, "y"), (X.CWWidth, "width"), (X.CWHeight, "height"),

@@ -106,26 +106,33 @@ private slots:
         QCOMPARE(scale, std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR")));
 
         const QRgb button = palette.color(QPalette::Active, QPalette::Button).rgb();
-        // Until the board is drawn to its far corner: a grab can catch it half painted.
-        QImage shot = clientArea(run, [&](const QImage& image) {
-            return !image.isNull() && at(image, 8, 8) != button && at(image, 12, 12) == button
-                   && at(image, 168, 161) != button && at(image, 161, 168) != button;
-        });
-        QCOMPARE(shot.size(), QSize(353, 185) * scale);
         // The board's raised bevels, from 8 to 168: one colour on top and left, one at
-        // the far edges, each seen on the face.
+        // the far edges, and the face between. Names the first pixel that differs.
+        auto bevelFault = [&](const QImage& image) -> QByteArray {
+            if (image.size() != QSize(353, 185) * scale)
+                return "the client area's size";
+            const QRgb light = at(image, 8, 8), dark = at(image, 168, 9);
+            if (at(image, 12, 12) != button)
+                return "the face at 12, 12";
+            for (int t = 8; t < 168; t += 16) {
+                const std::pair<QPoint, QRgb> expected[] = {
+                    {{t, 8}, light}, {{8, t}, light}, {{t + 1, 168}, dark}, {{168, t + 1}, dark}};
+                for (const auto& [place, colour] : expected)
+                    if (at(image, place.x(), place.y()) != colour)
+                        return QByteArray::number(place.x()) + ", " + QByteArray::number(place.y())
+                               + " is #" + QByteArray::number(at(image, place.x(), place.y()), 16);
+            }
+            return {};
+        };
+        // Until the whole board is drawn: a grab can catch it half painted, or where a
+        // start-up notice lay over it before its repaint arrived.
+        QImage shot = clientArea(run, [&](const QImage& image) { return bevelFault(image).isEmpty(); });
+        QVERIFY2(bevelFault(shot).isEmpty(), bevelFault(shot).constData());
+        // Each line seen on the face; raised: lit from the top left, the far edges darker.
         const QRgb light = at(shot, 8, 8), dark = at(shot, 168, 9);
         QVERIFY(contrastRatio(QColor(light), QColor(button)) >= lineContrast);
         QVERIFY(contrastRatio(QColor(dark), QColor(button)) >= lineContrast);
-        // Raised: lit from the top left, the far edges darker.
         QVERIFY(QColor(light).lightness() > QColor(dark).lightness());
-        for (int t = 8; t < 168; t += 16) {
-            QCOMPARE(at(shot, t, 8), light);
-            QCOMPARE(at(shot, 8, t), light);
-            QCOMPARE(at(shot, t + 1, 168), dark);
-            QCOMPARE(at(shot, 168, t + 1), dark);
-        }
-        QCOMPARE(at(shot, 12, 12), button);
         // The name-entry panel's bevel.
         QCOMPARE(at(shot, 194, 30), light);
         QCOMPARE(at(shot, 330, 134), dark);
