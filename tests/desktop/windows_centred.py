@@ -44,7 +44,13 @@ from gi.repository import Atspi  # noqa: E402
 FIRST_MAPS_READ = {"openbox", "xfwm4", "fluxbox"}
 FIRST_WINDOW_FRAMED_LATE = {"fluxbox"}
 
-MONITOR = (1024, 768)  # on_private_desktop.sh's screen, or each of two side by side
+option = sys.argv[3] if len(sys.argv) > 3 else ""
+two_monitors = option == "two-monitors"
+scale = int(option) / 96 if option.isdigit() else 1
+
+# The screen on_private_desktop.sh made, or each of its two halves side by side.
+_screen = x_server().screen()
+MONITOR = (_screen.width_in_pixels // (2 if two_monitors else 1), _screen.height_in_pixels)
 monitor_centre = (MONITOR[0] / 2, MONITOR[1] / 2)
 
 
@@ -215,11 +221,6 @@ def move_to_the_right_monitor():
     wait_for(lambda: frame_of(MAIN_TITLE)[0] >= MONITOR[0],
              "the main window on the right monitor", 10)
     monitor_centre = (MONITOR[0] * 3 / 2, MONITOR[1] / 2)
-
-
-option = sys.argv[3] if len(sys.argv) > 3 else ""
-two_monitors = option == "two-monitors"
-scale = int(option) / 96 if option.isdigit() else 1
 
 
 def main():

@@ -5,6 +5,7 @@ them, and the game's windows and cells as a screen reader finds them through
 the accessibility bus (AT-SPI). Each test is a process of its own, with its own
 list of failed checks."""
 
+import atexit
 import contextlib
 import os
 import re
@@ -67,6 +68,47 @@ def _fluxbox():
     return ["env", f"PATH={setter}:{os.environ['PATH']}", "fluxbox"]
 
 
+def _helper(command):
+    """A process the manager needs beside it, ended with the test."""
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                               text=True)
+    atexit.register(process.kill)
+    return process
+
+
+def _gnome_shell():
+    # The whole of GNOME that places and frames windows on X11, at 200 %: the
+    # interface's scaling factor in the private dconf, told to programs by
+    # gsd-xsettings (Xft.dpi 192), and to gnome-shell itself. Its system services
+    # (logind, accounts) stand on a private bus of their own, where they are
+    # found missing; the machine's system bus is not touched.
+    system_bus = _helper(["dbus-daemon", "--config-file=/usr/share/dbus-1/session.conf",
+                          "--nofork", "--print-address=1"])
+    address = system_bus.stdout.readline().strip()
+    subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "scaling-factor", "2"],
+                   check=True)
+    _helper(["/usr/libexec/gsd-xsettings"])
+    return ["env", f"DBUS_SYSTEM_BUS_ADDRESS={address}", "gnome-shell", "--x11", "--replace"]
+
+
+def _leave_the_overview():
+    """GNOME opens its overview once started, and it holds the keyboard: once
+    the shell says it is open, Escape until the shell says it is closed."""
+    def overview_open():
+        return "true" in subprocess.run(
+            ["gdbus", "call", "--session", "--dest", "org.gnome.Shell", "--object-path",
+             "/org/gnome/Shell", "--method", "org.freedesktop.DBus.Properties.Get",
+             "org.gnome.Shell", "OverviewActive"], capture_output=True, text=True).stdout
+
+    def closed():
+        if not overview_open():
+            return True
+        key("Escape")
+        return False
+    wait_for(overview_open, "GNOME's overview, opened as it starts")
+    wait_for(closed, "GNOME's overview to close")
+
+
 _MANAGERS = {
     "openbox": lambda: ["openbox", "--replace"],
     "mutter": lambda: ["mutter", "--x11", "--replace", "--sm-disable"],
@@ -75,6 +117,7 @@ _MANAGERS = {
     "fluxbox": _fluxbox,
     "dwm": lambda: ["dwm"],
     "i3": _i3,
+    "gnome-shell": _gnome_shell,
     "none": lambda: None,
 }
 
@@ -313,6 +356,8 @@ def game_under(manager, program):
     try:
         if started:
             wait_for(manager_running, f"{manager[0]} to manage the screen")
+            if "gnome-shell" in manager:
+                _leave_the_overview()
         game = subprocess.Popen([program], env=dict(
             os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         yield game

@@ -158,9 +158,27 @@ std::optional<WindowManager::Frame> X11WindowManager::frameAround(QWidget& windo
     if (!frame || frame->isNull())
         if (const std::optional<QMargins> shown = frameOfShownWindow(connection, extents))
             frame = shown;
-    if (!frame && supports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
-        frame = ask(id, extents);
-    return Frame{frame.value_or(QMargins()), frame.has_value()};
+    if (frame) {
+        guesses.erase(id);
+        return Frame{*frame, true};
+    }
+    if (const auto guess = guesses.find(id); guess != guesses.end())
+        return Frame{guess->second, false}; // not drawn yet
+    if (!supports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
+        return Frame{};
+    return fromForetelling(id, ask(id, extents), extents);
+}
+
+WindowManager::Frame X11WindowManager::fromForetelling(xcb_window_t window,
+                                                       std::optional<QMargins> foretold,
+                                                       xcb_atom_t extents)
+{
+    if (!foretold || managerName(connection) != "GNOME Shell")
+        return Frame{foretold.value_or(QMargins()), foretold.has_value()};
+    xcb_delete_property(connection, window, extents);
+    xcb_flush(connection);
+    guesses[window] = *foretold;
+    return Frame{*foretold, false};
 }
 
 bool X11WindowManager::tellsFrames()

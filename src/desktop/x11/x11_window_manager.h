@@ -7,6 +7,8 @@
 
 #include <xcb/xcb.h>
 
+#include <map>
+
 // The X11 window manager, through the X server's connection.
 class X11WindowManager : public WindowManager, private QAbstractNativeEventFilter {
 public:
@@ -36,6 +38,16 @@ public:
 
 private:
     std::optional<QMargins> ask(xcb_window_t window, xcb_atom_t extents);
+
+    // Workaround: GNOME Shell 43 at 200 % foretells a title bar of 88 pixels and
+    //   draws one of 74.
+    // Drop when GNOME Shell foretells the frame it draws. Guarded by:
+    //   windows_centred_gnome-shell_2x.
+    // Under GNOME Shell a frame foretold is a guess: taken off the window, so that
+    // extents found there later are the frame drawn, and kept here until then.
+    Frame fromForetelling(xcb_window_t window, std::optional<QMargins> foretold,
+                          xcb_atom_t extents);
+    std::map<xcb_window_t, QMargins> guesses;
 
     // Workaround: dwm 6.4 answers a request to activate a window (Qt's, for the modal
     //   box, after a click on the window behind it) only by marking it urgent, and
