@@ -72,7 +72,7 @@ def _helper(command):
     """A process the manager needs beside it, ended with the test."""
     process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                text=True)
-    atexit.register(process.kill)
+    atexit.register(process.terminate)
     return process
 
 
@@ -83,7 +83,8 @@ def _gnome_shell():
     # (logind, accounts) stand on a private bus of their own, where they are
     # found missing; the machine's system bus is not touched.
     system_bus = _helper(["dbus-daemon", "--config-file=/usr/share/dbus-1/session.conf",
-                          "--nofork", "--print-address=1"])
+                          f"--address=unix:dir={os.environ['TEST_WORK']}", "--nofork",
+                          "--print-address=1"])
     address = system_bus.stdout.readline().strip()
     subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "scaling-factor", "2"],
                    check=True)
