@@ -39,10 +39,11 @@ from gi.repository import Atspi  # noqa: E402
 
 # Managers whose frames are mapped in place and at their size, so that where a
 # frame lay as it was first mapped is where the player first saw the window
-# (mutter and KWin map a frame first and size it after). Fluxbox tells a frame
-# only once the window is mapped: the first window is centred again then, once.
-FIRST_MAPS_READ = {"openbox", "xfwm4", "fluxbox"}
-FIRST_WINDOW_FRAMED_LATE = {"fluxbox"}
+# (mutter and KWin map a frame first and size it after). Fluxbox tells a frame,
+# and i3 shows one, only once the window is mapped: the first window is centred
+# again then, once.
+FIRST_MAPS_READ = {"openbox", "xfwm4", "fluxbox", "i3"}
+FIRST_WINDOW_FRAMED_LATE = {"fluxbox", "i3"}
 
 option = sys.argv[3] if len(sys.argv) > 3 else ""
 two_monitors = option == "two-monitors"
@@ -67,12 +68,18 @@ def shown_window(title):
 
 def frame_of(title):
     """The frame of the window shown with this title, from its client area and
-    the frame extents its manager reports: x, y, width, height."""
+    the frame extents its manager reports: x, y, width, height. A manager that
+    reports none (i3): the window it put the client in."""
     window = shown_window(title)
+    extents = output("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+    if "=" not in extents:
+        frame = first_maps.server.create_resource_object("window", int(window)).query_tree().parent
+        place = frame.get_geometry()
+        corner = frame.translate_coords(first_maps.server.screen().root, 0, 0)
+        return -corner.x, -corner.y, place.width, place.height
     info = output("xwininfo", "-id", window)
     x, y, width, height = (int(re.search(label + r":\s+(-?\d+)", info).group(1)) for label in
                            ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
-    extents = output("xprop", "-id", window, "_NET_FRAME_EXTENTS")
     left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(","))
     return x - left, y - top, width + left + right, height + top + bottom
 

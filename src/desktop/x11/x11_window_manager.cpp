@@ -92,16 +92,38 @@ std::optional<QMargins> frameOf(xcb_connection_t* connection, xcb_window_t windo
     return QMargins(int(side[0]), int(side[2]), int(side[1]), int(side[3]));
 }
 
-// The frame the manager gave a window of ours already shown: a manager frames one
-// program's windows alike.
-std::optional<QMargins> frameOfShownWindow(xcb_connection_t* connection, xcb_atom_t extents)
+// The frame the manager gave a window of ours already shown, as `read` finds it: a
+// manager frames one program's windows alike.
+template <typename Read> std::optional<QMargins> frameOfShownWindow(Read read)
 {
     for (const QWidget* shown : QApplication::topLevelWidgets())
         if (shown->isVisible() && shown->internalWinId())
-            if (const auto frame = frameOf(connection, xcb_window_t(shown->internalWinId()), extents);
+            if (const std::optional<QMargins> frame = read(xcb_window_t(shown->internalWinId()));
                 frame && !frame->isNull())
                 return frame;
     return std::nullopt;
+}
+
+// The frame a manager that tells none drew around the window: where it lies in
+// the window the manager put it in. None while the window is not framed (not
+// mapped yet, or a manager such as dwm that frames nothing).
+std::optional<QMargins> frameBuiltAround(xcb_connection_t* connection, xcb_window_t window)
+{
+    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    if (!tree || tree->parent == tree->root)
+        return std::nullopt;
+    auto geometry = [connection](xcb_window_t of) {
+        return std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)>(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, of), nullptr),
+            &std::free);
+    };
+    const auto client = geometry(window), frame = geometry(tree->parent);
+    if (!client || !frame)
+        return std::nullopt;
+    const int left = client->x + client->border_width, top = client->y + client->border_width;
+    return QMargins(left, top, frame->width - client->width - left,
+                    frame->height - client->height - top);
 }
 
 } // namespace
@@ -146,6 +168,8 @@ bool X11WindowManager::nativeEventFilter(const QByteArray& type, void* message, 
 std::optional<WindowManager::Frame> X11WindowManager::frameAround(QWidget& window)
 {
     const auto id = xcb_window_t(window.winId()); // the window, with the hints the manager reads
+    if (managerName(connection) == "i3")
+        return frameUnderI3(id);
     const xcb_atom_t extents = x11Atom(connection, "_NET_FRAME_EXTENTS");
     std::optional<QMargins> frame = frameOf(connection, id, extents);
     // Workaround: openbox 3.6 foretells a bottom edge of 5 pixels and draws 1; mutter 43
@@ -156,7 +180,8 @@ std::optional<WindowManager::Frame> X11WindowManager::frameAround(QWidget& windo
     // fixed-size window with a bottom edge of 5 pixels and draws 1. Zeros are a
     // frame, but mutter tells them for a dialog it then frames alike.
     if (!frame || frame->isNull())
-        if (const std::optional<QMargins> shown = frameOfShownWindow(connection, extents))
+        if (const std::optional<QMargins> shown = frameOfShownWindow(
+                [&](xcb_window_t other) { return frameOf(connection, other, extents); }))
             frame = shown;
     if (frame) {
         guesses.erase(id);
@@ -181,9 +206,22 @@ WindowManager::Frame X11WindowManager::fromForetelling(xcb_window_t window,
     return Frame{*foretold, false};
 }
 
+WindowManager::Frame X11WindowManager::frameUnderI3(xcb_window_t window)
+{
+    // Framed: a move puts the client area where it is asked to be.
+    if (const std::optional<QMargins> own = frameBuiltAround(connection, window))
+        return Frame{*own, true};
+    // Not mapped yet: the frame's corner goes where the client area is asked to be.
+    if (const std::optional<QMargins> frame = frameOfShownWindow(
+            [this](xcb_window_t other) { return frameBuiltAround(connection, other); }))
+        return Frame{QMargins(0, 0, frame->left() + frame->right(), frame->top() + frame->bottom()),
+                     true};
+    return Frame{};
+}
+
 bool X11WindowManager::tellsFrames()
 {
-    return supports(connection, "_NET_FRAME_EXTENTS");
+    return supports(connection, "_NET_FRAME_EXTENTS") || managerName(connection) == "i3";
 }
 
 // Sends _NET_REQUEST_FRAME_EXTENTS and waits for the manager to set the property,

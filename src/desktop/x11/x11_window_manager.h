@@ -17,12 +17,13 @@ public:
 
     // The window's _NET_FRAME_EXTENTS where the manager has set them, else those of
     // a window of ours already shown, else asked of the manager
-    // (_NET_REQUEST_FRAME_EXTENTS). Qt learns a frame only after the window is
-    // mapped, too late to place the window as a whole. Creates the native window.
+    // (_NET_REQUEST_FRAME_EXTENTS); under i3, as i3 places windows. Qt learns a
+    // frame only after the window is mapped, too late to place the window as a
+    // whole. Creates the native window.
     std::optional<Frame> frameAround(QWidget& window) override;
 
-    // Told where the manager lists _NET_FRAME_EXTENTS among what it supports; dwm
-    // and i3, for two, do not.
+    // Told where the manager lists _NET_FRAME_EXTENTS among what it supports, and
+    // under i3, whose frames are read from the X tree; dwm frames nothing.
     bool tellsFrames() override;
 
     // Workaround: KWin 5.27, after a click behind a modal box, leaves the X focus on
@@ -48,6 +49,14 @@ private:
     Frame fromForetelling(xcb_window_t window, std::optional<QMargins> foretold,
                           xcb_atom_t extents);
     std::map<xcb_window_t, QMargins> guesses;
+
+    // Workaround: i3 4.22 tells no frame, and puts a new window's frame where the
+    //   window asked its client area to be, ignoring its gravity.
+    // Drop when i3 tells _NET_FRAME_EXTENTS and places by the window's gravity.
+    //   Guarded by: windows_centred_i3, moved_window_i3.
+    // Under i3 the frame is read from the X tree, around a window of ours already
+    // framed; a window not mapped yet asks for its frame's corner.
+    Frame frameUnderI3(xcb_window_t window);
 
     // Workaround: dwm 6.4 answers a request to activate a window (Qt's, for the modal
     //   box, after a click on the window behind it) only by marking it urgent, and
