@@ -73,7 +73,7 @@ def frame_of(title):
     window = shown_window(title)
     extents = output("xprop", "-id", window, "_NET_FRAME_EXTENTS")
     if "=" not in extents:
-        frame = first_maps.server.create_resource_object("window", int(window)).query_tree().parent
+        frame = first_maps.frame_window(window)
         place = frame.get_geometry()
         corner = frame.translate_coords(first_maps.server.screen().root, 0, 0)
         return -corner.x, -corner.y, place.width, place.height
@@ -127,12 +127,16 @@ class FirstMaps:
             elif event.type == X.MapNotify and event.window.id in self.lately:
                 self.first.setdefault(event.window.id, self.lately[event.window.id])
 
-    def frame_of(self, title):
-        """The first-map place of the frame around the window with this title."""
-        window = self.server.create_resource_object("window", int(shown_window(title)))
+    def frame_window(self, window):
+        """The window on the root (the manager's frame) that holds this one."""
+        window = self.server.create_resource_object("window", int(window))
         while (tree := window.query_tree()).parent != tree.root:
             window = tree.parent
-        return self.first.get(window.id)
+        return window
+
+    def frame_of(self, title):
+        """The first-map place of the frame around the window with this title."""
+        return self.first.get(self.frame_window(shown_window(title)).id)
 
 
 first_maps = None  # started with the manager

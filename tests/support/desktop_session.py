@@ -68,10 +68,9 @@ def _fluxbox():
     return ["env", f"PATH={setter}:{os.environ['PATH']}", "fluxbox"]
 
 
-def _helper(command):
+def _helper(command, stdout=subprocess.DEVNULL):
     """A process the manager needs beside it, ended with the test."""
-    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                               text=True)
+    process = subprocess.Popen(command, stdout=stdout, stderr=subprocess.DEVNULL, text=True)
     atexit.register(process.terminate)
     return process
 
@@ -84,7 +83,7 @@ def _gnome_shell():
     # found missing; the machine's system bus is not touched.
     system_bus = _helper(["dbus-daemon", "--config-file=/usr/share/dbus-1/session.conf",
                           f"--address=unix:dir={os.environ['TEST_WORK']}", "--nofork",
-                          "--print-address=1"])
+                          "--print-address=1"], stdout=subprocess.PIPE)
     address = system_bus.stdout.readline().strip()
     subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "scaling-factor", "2"],
                    check=True)

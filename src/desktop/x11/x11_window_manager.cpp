@@ -15,7 +15,9 @@
 
 namespace {
 
-using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+// A reply of libxcb's, which the caller frees.
+template <typename T> using Owned = std::unique_ptr<T, decltype(&std::free)>;
+using Reply = Owned<xcb_get_property_reply_t>;
 
 Reply property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
                uint32_t length)
@@ -109,12 +111,12 @@ template <typename Read> std::optional<QMargins> frameOfShownWindow(Read read)
 // mapped yet, or a manager such as dwm that frames nothing).
 std::optional<QMargins> frameBuiltAround(xcb_connection_t* connection, xcb_window_t window)
 {
-    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+    const Owned<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
     if (!tree || tree->parent == tree->root)
         return std::nullopt;
     auto geometry = [connection](xcb_window_t of) {
-        return std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)>(
+        return Owned<xcb_get_geometry_reply_t>(
             xcb_get_geometry_reply(connection, xcb_get_geometry(connection, of), nullptr),
             &std::free);
     };
@@ -264,7 +266,7 @@ void X11WindowManager::reclaimKeyboardFocus(QWidget& window)
 {
     if (QApplication::activeWindow() || !window.internalWinId())
         return;
-    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+    const Owned<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
     const auto id = xcb_window_t(window.internalWinId());
     if (!focus || focus->focus != id)
