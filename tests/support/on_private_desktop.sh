@@ -9,7 +9,17 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Removed once the desktop's last writer is done: a service its session bus started
+# (xfconfd, for xfwm4) may still save its settings there as the bus goes, and the
+# test's verdict is the script's, not the removal's.
+remove_work() {
+    for _ in 1 2 3 4 5; do
+        rm -rf "$work" 2> /dev/null && return
+        sleep 0.2
+    done
+    echo "on_private_desktop.sh: could not remove $work" >&2
+}
+trap remove_work EXIT
 mkdir -m 700 "$work"/{home,runtime,config}
 env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     XDG_CONFIG_HOME="$work/config" TEST_WORK="$work" \
