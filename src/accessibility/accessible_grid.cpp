@@ -13,11 +13,29 @@ void* AccessibleGrid::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+QAccessible::State OutsideCell::state() const
+{
+    QAccessible::State state;
+    state.invisible = true;
+    return state;
+}
+
+void* OutsideCell::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+}
+
+// Workaround: Qt 6.4's AT-SPI bridge: GetRowExtentAt, GetColumnExtentAt, IsSelected
+// and GetRowColumnExtentsAtIndex use cellAt()'s answer and its table-cell side
+// unchecked, so a client asking outside the table crashes the program.
+// Drop when the bridge checks the cell it is given. Guarded by:
+// tst_accessibility theBoardIsATable, outsideTheTable; screen_reader_game.
 QAccessibleInterface* AccessibleGrid::cellAt(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columns)
-        return nullptr;
-    return child(row * columns + column);
+        return &outside;
+    QAccessibleInterface* cell = child(row * columns + column);
+    return cell ? cell : &outside;
 }
 
 int AccessibleGrid::rowCount() const

@@ -3,6 +3,39 @@
 
 #include <QAccessibleWidget>
 
+// What a grid answers for a row and column outside it: no cell of the table, a
+// place nowhere (row and column -1) that spans nothing and is never selected.
+class OutsideCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    explicit OutsideCell(QAccessibleInterface* table) : grid(table) {}
+
+    bool isValid() const override { return false; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return grid; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return -1; }
+    int rowIndex() const override { return -1; }
+    int columnExtent() const override { return 0; }
+    int rowExtent() const override { return 0; }
+    QAccessibleInterface* table() const override { return grid; }
+
+private:
+    QAccessibleInterface* grid;
+};
+
 // A widget whose child widgets, in the order they were made, fill a table row by
 // row, presented to screen readers as that table: its size, and the cell at each
 // row and column. Nothing in it can be selected.
@@ -36,6 +69,7 @@ public:
 
 private:
     int columns;
+    mutable OutsideCell outside{this};
 };
 
 // The table-cell side of a cell of an AccessibleGrid: its row and column, read

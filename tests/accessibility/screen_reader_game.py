@@ -43,6 +43,33 @@ def look_behind_the_dialogs(window):
         wait_for(lambda: not boxes_open(), f"{title!r} to close")
 
 
+# Calls a client may make outside the board; each once crashed the program.
+OUTSIDE = [("get_row_extent_at", r, c) for r, c in ((0, 10), (10, 0), (-1, 0), (0, -1))] + \
+    [("get_column_extent_at", r, c) for r, c in ((0, 10), (10, 0))] + \
+    [("get_row_column_extents_at_index", -1), ("get_row_column_extents_at_index", 100),
+     ("is_selected", 10, 10), ("get_column_header", 10), ("get_column_header", -1), ("get_row_header", 10),
+     ("get_accessible_at", 10, 0), ("get_index_at", 0, 10)]
+
+
+def ask_outside(program, table):
+    """Every call of OUTSIDE answers, with an error or an empty answer, and leaves
+    the program running and its table as it was."""
+    for name, *arguments in OUTSIDE:
+        try:
+            answer = getattr(table, name)(*arguments)
+        except Exception as error:  # an error from the program is an answer
+            answer = error
+        call = f"{name}{tuple(arguments)}"
+        check(program.poll() is None, f"{call} ended the program ({program.poll()})")
+        if program.poll() is not None:
+            return
+        if name == "get_row_column_extents_at_index" and isinstance(answer, tuple):
+            check(answer[1:3] == (-1, -1), f"{call} answered a place {answer[1:3]}")
+        elif isinstance(answer, int) and not isinstance(answer, bool):
+            check(answer in (0, -1), f"{call} answered {answer}")
+        check((table.get_n_rows(), table.get_n_columns()) == (10, 10), f"the table changed after {call}")
+
+
 def play(program):
     for notice in ("Právě jste spustily produkt", "Zneužití tohoto programu"):
         wait_for(lambda: box_saying(notice), f"the notice {notice!r}")
@@ -82,6 +109,7 @@ def play(program):
         cell = cells()[37][0]
         check(cell.get_role() == Atspi.Role.TABLE_CELL and cell.get_index_in_parent() == 36,
               f"cell 37 is a {cell.get_role()} at {cell.get_index_in_parent()}")
+        ask_outside(program, table)
 
     # O along the top row, X along the second: arrows and Space only.
     expected = ["." * 10] * 10

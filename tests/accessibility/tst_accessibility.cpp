@@ -439,8 +439,6 @@ private slots:
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 10);
         QCOMPARE(table->columnCount(), 10);
-        QCOMPARE(table->cellAt(10, 0), nullptr);
-        QCOMPARE(table->cellAt(0, -1), nullptr);
         for (int n : {1, 10, 37, 91, 100}) {
             QAccessibleInterface* cell = of(run.cell(n));
             QCOMPARE(table->cellAt((n - 1) / 10, (n - 1) % 10), cell);
@@ -470,6 +468,42 @@ private slots:
 
         run.menu("newGameAction");
         QCOMPARE(cell->text(QAccessible::Name), "prázdné");
+    }
+
+    // A row and column outside the board, asked as a screen reader's bridge asks
+    // (the cell's table-cell side taken unchecked), answer no cell of the board:
+    // a place nowhere that spans nothing.
+    void outsideTheTable_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("column 10") << 0 << 10;
+        QTest::newRow("row 10") << 10 << 0;
+        QTest::newRow("row -1") << -1 << 0;
+        QTest::newRow("column -1") << 0 << -1;
+        QTest::newRow("next row's first cell") << 3 << 10;
+        QTest::newRow("both out") << 10 << 10;
+        QTest::newRow("extremes") << INT_MIN << INT_MAX;
+    }
+
+    void outsideTheTable()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        Session run;
+        QVERIFY(run.start());
+        QAccessibleInterface* board = of(run.window.findChild<QWidget*>("board"));
+        QAccessibleInterface* answer = board->tableInterface()->cellAt(row, column);
+        QVERIFY(answer);
+        QCOMPARE(board->indexOfChild(answer), -1);
+        QAccessibleTableCellInterface* place = answer->tableCellInterface();
+        QVERIFY(place);
+        QCOMPARE(place->rowIndex(), -1);
+        QCOMPARE(place->columnIndex(), -1);
+        QCOMPARE(place->rowExtent(), 0);
+        QCOMPARE(place->columnExtent(), 0);
+        QVERIFY(!place->isSelected());
+        QVERIFY(place->columnHeaderCells().isEmpty());
     }
 
     void controlsSayWhatTheyAre()
