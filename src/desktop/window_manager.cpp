@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/window_manager.h"
 
-#include "desktop/x11/x11_connection.h"
-#include "desktop/x11/x11_window_manager.h"
+#include "desktop/platform_window_manager.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -10,14 +9,6 @@
 namespace {
 
 QPointer<WindowManager> current;
-
-// Wayland and offscreen: no frame to learn, no focus to take back.
-class NoWindowManager : public WindowManager {
-public:
-    std::optional<Frame> frameAround(QWidget&) override { return std::nullopt; }
-    bool tellsFrames() override { return false; }
-    void reclaimKeyboardFocus(QWidget&) override {}
-};
 
 } // namespace
 
@@ -29,11 +20,7 @@ WindowManager::WindowManager() : QObject(QCoreApplication::instance())
 
 WindowManager& WindowManager::of()
 {
-    if (!current) {
-        if (xcb_connection_t* connection = x11Connection())
-            new X11WindowManager(connection);
-        else
-            new NoWindowManager;
-    }
+    if (!current)
+        makePlatformWindowManager();
     return *current;
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/program.h"
 
-#include "desktop/x11/launch_id.h"
+#include "desktop/launch_id.h"
 #include "startup/command_line.h"
 #include "startup/platform_choice.h"
 #include "startup/qt_options.h"
-#include "startup/runtime_folder.h"
+#include "startup/posix/runtime_folder.h"
 #include "startup/screen_required.h"
-#include "startup/session_bus.h"
+#include "startup/startup_environment.h"
+#include "startup/posix/session_bus.h"
 #include "widgets/design.h"
 
 #include <QApplication>
@@ -46,12 +47,10 @@ int runProgram(int& argc, char* argv[], const std::function<int()>& run)
     const QStringList arguments = argumentsOf(argc, argv);
     const QStringList own = withoutQtOptions(arguments);
     const QStringList text = textAskedFor(own);
-    withOwnRuntimeFolder(); // first: the session bus may be in the folder chosen
-    withoutAutolaunchedBus();
+    const bool chosen = platformChosen(arguments);
+    prepareEnvironment(arguments);
     if (!text.isEmpty())
         return answerInText(argv[0], own, text.contains(QStringLiteral("help-all")));
-    const bool chosen = platformChosen(arguments);
-    preferX11(arguments);
     holdQtMessages(chosen);
     const QByteArray launch = qgetenv("DESKTOP_STARTUP_ID"); // Qt takes it out
     QApplication application(argc, argv);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup/platform_choice.h"
-#include "startup/runtime_folder.h"
+#include "startup/posix/prefer_x11.h"
+#include "startup/posix/runtime_folder.h"
 
 #include <QDir>
 #include <QFile>

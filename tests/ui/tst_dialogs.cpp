@@ -16,14 +16,16 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <cstdlib>
 #include <jpeglib.h>
 
 namespace {
 
-// What the High Scores dialog shows: per label its caption and left edge.
+// What the High Scores dialog shows: per label its caption, left edge and width.
 struct Scores {
     QStringList captions;
     QList<int> lefts;
+    QList<int> widths;
     bool operator==(const Scores&) const = default;
 };
 
@@ -36,6 +38,7 @@ Scores readHighScores(Session& run)
             auto* label = dialog->findChild<Label*>(QLatin1String(name));
             seen.captions << label->caption();
             seen.lefts << label->x();
+            seen.widths << label->width();
         }
         ModalCatcher::click(dialog->findChild<QPushButton*>("okButton"));
     };
@@ -89,9 +92,11 @@ private slots:
         playWin(run, Side::O, 23);
         const Scores afterFirst = readHighScores(run);
         QCOMPARE(afterFirst.captions, (QStringList{"Ann", "None2", "23", "0"}));
-        // Each name centred on x = 100 by its own width.
-        QCOMPARE(afterFirst.lefts[0], 87);
-        QCOMPARE(afterFirst.lefts[1], 80);
+        // Each name centred on x = 100 by its own width, which the engine that
+        // draws the face decides (a pixel apart on Linux and Windows).
+        for (int side : {0, 1})
+            QVERIFY2(std::abs(2 * afterFirst.lefts[side] + afterFirst.widths[side] - 200) <= 1,
+                     qPrintable(afterFirst.captions[side]));
         QCOMPARE(afterFirst.lefts[2], 144);
         QCOMPARE(afterFirst.lefts[3], 151);
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/modal.h"
+#include "support/heap_in_use.h"
 #include "support/session.h"
 #include "ui/winner_dialog.h"
 
 #include <QtTest>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <limits>
@@ -28,15 +27,13 @@ class TestMemory : public QObject {
 
     // The bytes the allocator has handed out and not had back, the lowest seen over
     // a few more openings: what is in use only for a moment (a picture being
-    // decoded, a window's backing store) is left out. Resident memory would also
-    // count the allocator's free pages, which it keeps or returns as it likes.
+    // decoded, a window's backing store) is left out.
     static qint64 lowestInUse(Session& run)
     {
         qint64 lowest = std::numeric_limits<qint64>::max();
         for (int k = 0; k < 10; ++k) {
             openEach(run, 1);
-            const struct mallinfo2 heap = mallinfo2();
-            lowest = std::min(lowest, qint64(heap.uordblks + heap.hblkhd));
+            lowest = std::min(lowest, heapInUse());
         }
         return lowest;
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "desktop/x11/launch_id.h"
+#include "desktop/launch_id.h"
 
 #include "desktop/x11/x11_connection.h"
 

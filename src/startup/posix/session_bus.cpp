@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "startup/session_bus.h"
+#include "startup/posix/session_bus.h"
 
 #include <QFileInfo>
 #include <QtGlobal>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "startup/runtime_folder.h"
+#include "startup/posix/runtime_folder.h"
 
 #include <QByteArray>
 #include <QList>
