@@ -5,17 +5,24 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
-#include <qpa/qplatformwindow.h>
 
+#include <windows.h>
+
+// Windows sizes a window's frame as it creates it: the window's rectangle
+// around its client area, in the screen's pixels, is the frame it will show.
+// Asked of Windows itself, not of Qt's estimate from the window's style (Qt
+// 6.4's is a few pixels off under Wine, on every side of a dialog).
 std::optional<WindowManager::Frame> WindowsWindowManager::frameAround(QWidget& window)
 {
-    window.winId();
-    const QPlatformWindow* native = window.windowHandle()->handle();
-    if (!native)
+    const auto native = reinterpret_cast<HWND>(window.winId());
+    RECT frame{}, client{};
+    POINT origin{0, 0};
+    if (!GetWindowRect(native, &frame) || !GetClientRect(native, &client) || !ClientToScreen(native, &origin))
         return std::nullopt;
-    // The platform window's margins are the screen's pixels, as asked.
-    return Frame{native->frameMargins(), true};
+    return Frame{QMargins(int(origin.x - frame.left), int(origin.y - frame.top),
+                          int(frame.right - (origin.x + client.right)),
+                          int(frame.bottom - (origin.y + client.bottom))),
+                 true};
 }
 
 void makePlatformWindowManager()
