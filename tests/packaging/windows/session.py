@@ -13,6 +13,7 @@ Usage: session.py ZIP LIST_WINDOWS_EXE WINE_PREFIX_SCRIPT"""
 
 import hashlib
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -20,6 +21,8 @@ import time
 import zipfile
 
 SCREEN = (1024, 768)
+# ImageMagick's import by its own name: a command of another kind may stand first on PATH.
+IMPORT = shutil.which("import-im6.q16") or "import"
 failures = []
 
 
@@ -95,11 +98,11 @@ class Session:
 
     def shot(self, name):
         if os.environ.get("SHOTS"):
-            subprocess.run(["import", "-window", "root", os.path.join(os.environ["SHOTS"], name + ".png")],
+            subprocess.run([IMPORT, "-window", "root", os.path.join(os.environ["SHOTS"], name + ".png")],
                            env=self.env, check=True)
 
     def pixels(self):
-        shot = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env, capture_output=True,
+        shot = subprocess.run([IMPORT, "-window", "root", "-depth", "8", "rgb:-"], env=self.env, capture_output=True,
                               check=True).stdout
         return lambda x, y: tuple(shot[(y * SCREEN[0] + x) * 3:(y * SCREEN[0] + x) * 3 + 3])
 
