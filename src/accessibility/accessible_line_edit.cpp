@@ -126,7 +126,13 @@ void AccessibleLineEdit::removeSelection(int selectionIndex)
 
 void AccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex == 0)
+    // Checked here, not by the entry: QLineEdit warns of a bad range, which
+    // QT_FATAL_WARNINGS makes the end of the game. -1 is the end, as AT-SPI has it.
+    const int length = characterCount();
+    if (endOffset == -1)
+        endOffset = length;
+    if (selectionIndex == 0 && startOffset >= 0 && startOffset <= length && endOffset >= 0
+        && endOffset <= length)
         entry()->setSelection(startOffset, endOffset - startOffset);
 }
 
@@ -142,7 +148,13 @@ void AccessibleLineEdit::setCursorPosition(int position)
 
 QString AccessibleLineEdit::text(int startOffset, int endOffset) const
 {
-    return entry()->text().mid(startOffset, endOffset - startOffset);
+    // What of the range lies in the text, -1 being its end, as AT-SPI has it;
+    // clamped first, so that no offset a reader sends overflows.
+    const QString text = entry()->text();
+    const qsizetype length = text.size();
+    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, length);
+    const qsizetype end = endOffset == -1 ? length : std::clamp<qsizetype>(endOffset, 0, length);
+    return end > start ? text.mid(start, end - start) : QString();
 }
 
 QString AccessibleLineEdit::piece(int offset, QAccessible::TextBoundaryType boundaryType,

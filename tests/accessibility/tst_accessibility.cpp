@@ -260,6 +260,47 @@ private slots:
         QCOMPARE(typed->cursorPosition(), cursor);
     }
 
+    // A reader's ranges outside the name, reversed or at the ends of int: a read
+    // answers what lies inside the name (-1 for its end, as AT-SPI asks), a
+    // selection outside it is refused, and nothing overflows or warns (under
+    // QT_FATAL_WARNINGS a warning would end the game).
+    void nameEntryRangesOutside_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("the whole") << 0 << 3 << "Ann" << "Ann";
+        QTest::newRow("to -1, the end") << 1 << -1 << "nn" << "nn";
+        QTest::newRow("reversed") << 3 << 1 << "" << "nn";
+        QTest::newRow("past the end") << 1 << 100 << "nn" << "";
+        QTest::newRow("from -5") << -5 << 2 << "An" << "";
+        QTest::newRow("INT_MAX to -2") << INT_MAX << -2 << "" << "";
+        QTest::newRow("INT_MIN to INT_MAX") << INT_MIN << INT_MAX << "Ann" << "";
+    }
+
+    void nameEntryRangesOutside()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, read);
+        QFETCH(QString, selected);
+        activateAccessibility();
+        Session run;
+        QVERIFY(run.start());
+        QLineEdit* typed = run.nameEntry(Side::O);
+        typed->setText("Ann");
+        typed->deselect();
+        QAccessibleTextInterface* reading = of(typed)->textInterface();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QCOMPARE(reading->text(start, end), read);
+        reading->addSelection(start, end);
+        QCOMPARE(typed->selectedText(), selected);
+        reading->setSelection(0, start, end);
+        QCOMPARE(typed->selectedText(), selected);
+        QCOMPARE(typed->text(), "Ann");
+    }
+
     // No edit reaches an entry behind a modal window or one hidden during a game,
     // whichever interface asks.
     void nameEntryEditsHeldBack()
