@@ -43,10 +43,13 @@ QString reasonGiven()
 {
     const QByteArray reason = reasonGiven().toLocal8Bit();
     if (platformChosen) {
+        // Qt names no display it could not reach where DISPLAY is empty.
+        const bool noDisplayNamed = reason.contains("display") && qEnvironmentVariableIsEmpty("DISPLAY");
         std::fprintf(stderr,
                      "trebuzna: no screen to show the game on: the platform chosen could not "
-                     "start (%s)\n",
-                     reason.isEmpty() ? "Qt gave no reason" : reason.constData());
+                     "start (%s%s)\n",
+                     reason.isEmpty() ? "Qt gave no reason" : reason.constData(),
+                     noDisplayNamed ? "; DISPLAY is not set" : "");
     } else {
         const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
         std::fprintf(stderr,

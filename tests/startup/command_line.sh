@@ -121,6 +121,10 @@ noscreen "a platform chosen that does not exist, told" "$program" -platform nosu
 said '^trebuzna: no screen to show the game on: the platform chosen could not start (Could not find the Qt platform plugin "nosuch"' \
     "-platform nosuch names Qt's reason"
 grep -q DISPLAY "$work/err" && { echo "FAIL: -platform nosuch advises about DISPLAY"; failed=1; }
+# X11 chosen with no DISPLAY: Qt's reason names no display, so the line says why.
+env -u DISPLAY -u WAYLAND_DISPLAY "$program" -platform xcb 2> "$work/err"
+said '^trebuzna: no screen to show the game on: the platform chosen could not start (.*display.*; DISPLAY is not set)$' \
+    "-platform xcb without DISPLAY says DISPLAY is not set"
 # Asked to make warnings fatal, Qt ends the program on one: it is seen first.
 env -u DISPLAY QT_FATAL_WARNINGS=1 "$program" -platform nosuch 2> "$work/err"
 said 'Could not find the Qt platform plugin "nosuch"' "QT_FATAL_WARNINGS=1 -platform nosuch: the reason seen"
