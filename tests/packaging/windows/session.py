@@ -139,6 +139,26 @@ def colour_of(pixel, main, number):
     return "none"
 
 
+def eventually(probe, good, seconds=30):
+    """What probe() gives once good() holds of it, or at last after the time:
+    a busy machine draws late."""
+    deadline = time.monotonic() + seconds
+    seen = probe()
+    while not good(seen) and time.monotonic() < deadline:
+        time.sleep(0.3)
+        seen = probe()
+    return seen
+
+
+def wait_for_marks(session, main, expected, how):
+    """The cells show the expected marks in their colours."""
+    def marks():
+        pixel = session.pixels()
+        return {n: colour_of(pixel, main, n) for n in expected}
+    seen = eventually(marks, lambda seen: seen == expected)
+    check(seen == expected, f"the marks {how}: {seen}")
+
+
 def panel_point(main, x, y):
     """A point of the name panel (at 194, 30 of the client widget)."""
     left, _, _, bottom = main["client"]
@@ -186,22 +206,20 @@ def play(session, exe):
     for o, x in zip((1, 2, 3, 4), (11, 12, 13, 14)):
         session.click(*cell_centre(main, o))
         session.click(*cell_centre(main, x))
-    time.sleep(0.5)
+    wait_for_marks(session, main, {1: "red", 2: "red", 3: "red", 4: "red", 5: "none",
+                                   11: "blue", 12: "blue", 13: "blue", 14: "blue", 15: "none"}, "by mouse")
     session.shot("marks_by_mouse")
-    pixel = session.pixels()
-    marks = {n: colour_of(pixel, main, n) for n in (1, 2, 3, 4, 5, 11, 12, 13, 14, 15)}
-    check(marks == {1: "red", 2: "red", 3: "red", 4: "red", 5: "none",
-                    11: "blue", 12: "blue", 13: "blue", 14: "blue", 15: "none"}, f"the marks: {marks}")
     session.click(*cell_centre(main, 5))
     close_box(session, "the victory message")
 
     winner = session.wait_for("Winner", "Zud's Winner dialog")
     centred(session, winner, "the Winner dialog")
     left, top, right, bottom = winner["client"]
+    def colours():
+        pixel = session.pixels()
+        return len({pixel(x, y) for x in range(left, right, 3) for y in range(top, bottom, 3)})
+    check(eventually(colours, lambda seen: seen > 100) > 100, "the Winner picture is not shown")
     session.shot("winner")
-    pixel = session.pixels()
-    colours = {pixel(x, y) for x in range(left, right, 3) for y in range(top, bottom, 3)}
-    check(len(colours) > 100, f"the Winner picture shows {len(colours)} colours")
     session.click((left + right) // 2, (top + bottom) // 2)
     close_box(session, "the greeting")
     session.wait_for("Winner", "the Winner dialog after the greeting")
@@ -231,11 +249,8 @@ def play(session, exe):
                  ["Down", "space"], ["Up", "Right", "space"], ["Down", "space"], ["Up", "Right", "space"],
                  ["Down", "Right", "space"]):
         session.keys(*step)
-    time.sleep(0.5)
-    pixel = session.pixels()
-    marks = {n: colour_of(pixel, main, n) for n in (1, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25)}
-    check(marks == {1: "red", 11: "blue", 12: "blue", 13: "blue", 14: "blue", 15: "none",
-                    21: "red", 22: "red", 23: "red", 24: "none", 25: "red"}, f"the keyboard's marks: {marks}")
+    wait_for_marks(session, main, {1: "red", 11: "blue", 12: "blue", 13: "blue", 14: "blue", 15: "none",
+                                   21: "red", 22: "red", 23: "red", 24: "none", 25: "red"}, "by the keyboard")
     session.keys("Up", "space")
     close_box(session, "Bob's victory message")
     session.wait_for("Zud Software CZ  Trebuzna ver. 1.3", "the main window after Bob's victory")
