@@ -77,6 +77,32 @@ protected:
     }
 };
 
+// A window whose screen changes under it (a mode switch, a laptop undocked
+// from a big monitor) and leaves it partly off the screen is placed again on
+// the screen it now has. A window still wholly on it stays where it is, where
+// the player may have moved it.
+void followScreen(QWidget& window)
+{
+    QWindow* native = window.windowHandle();
+    const char* followed = "followsScreen";
+    if (!native || native->property(followed).isValid())
+        return;
+    native->setProperty(followed, true);
+    const auto placeAgain = [&window] {
+        if (window.isVisible() && !monitorFor(window)->geometry().contains(window.frameGeometry()))
+            centreOnScreen(window);
+    };
+    const auto followGeometry = [native, placeAgain](QScreen* screen) {
+        if (screen)
+            QObject::connect(screen, &QScreen::geometryChanged, native, placeAgain);
+    };
+    followGeometry(native->screen());
+    QObject::connect(native, &QWindow::screenChanged, native, [followGeometry, placeAgain](QScreen* screen) {
+        followGeometry(screen);
+        placeAgain();
+    });
+}
+
 } // namespace
 
 void centreOnScreen(QWidget& window)
@@ -88,4 +114,5 @@ void centreOnScreen(QWidget& window)
         filter->setObjectName(waiting);
         window.installEventFilter(filter);
     }
+    followScreen(window);
 }

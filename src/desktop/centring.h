@@ -8,5 +8,6 @@ class QWidget;
 // X11) take a new window's place only from its creation, and again as it is
 // shown, when its size is final. Under X11 the window manager is asked for the
 // frame before the window is mapped; where it cannot tell (KWin), the window is
-// centred again once it has been framed.
+// centred again once it has been framed. Once shown, a window left partly off
+// its screen by a change of the screen is centred on it again.
 void centreOnScreen(QWidget& window);

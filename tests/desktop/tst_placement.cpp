@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <optional>
 
@@ -161,6 +164,41 @@ private slots:
         QCOMPARE(monitorFor(box), screens[1]);
         QWidget alone;
         QCOMPARE(monitorFor(alone), QGuiApplication::primaryScreen());
+    }
+
+    // The screen shrinks under a shown window (a mode switch, a laptop undocked):
+    // left partly off it, the window is centred on what remains; one still
+    // wholly on it stays where it is.
+    void placedAgainWhenTheScreenShrinks_data()
+    {
+        QTest::addColumn<QRect>("shrunk");
+        QTest::addColumn<QPoint>("placed"); // the client area's top-left corner
+        QTest::newRow("to 640 x 480: centred again") << QRect(0, 0, 640, 480) << QPoint(143, 137);
+        QTest::newRow("to 1000 x 700: still on it, kept") << QRect(0, 0, 1000, 700) << QPoint(335, 281);
+    }
+
+    void placedAgainWhenTheScreenShrinks()
+    {
+        QFETCH(QRect, shrunk);
+        QFETCH(QPoint, placed);
+        new FakeWindowManager; // no frame to learn, as offscreen
+        QScreen* screen = QGuiApplication::screens().constFirst();
+        const QRect whole = screen->geometry();
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.resize(353, 206);
+        centreOnScreen(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        centreOnScreen(window);
+        QCOMPARE(window.geometry().topLeft(), QPoint(335, 281));
+
+        const auto restored = qScopeGuard([&] {
+            QWindowSystemInterface::handleScreenGeometryChange(screen, whole, whole);
+            QCoreApplication::processEvents();
+        });
+        QWindowSystemInterface::handleScreenGeometryChange(screen, shrunk, shrunk);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(window.geometry().topLeft(), placed);
     }
 };
 
