@@ -7,7 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 startup_tools=${1:-}
 
-scripts/ensure-packages.sh cmake g++ make qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev fonts-liberation2 \
+# What the build with its tests needs (they are configured too: the benchmarks
+# share their support), and what the benchmarks themselves run.
+scripts/ensure-packages.sh cmake g++ make qt6-base-dev qt6-base-private-dev libjpeg62-turbo-dev libfontconfig-dev \
+    libxcb1-dev pkgconf strace fonts-liberation2 \
     xvfb xauth valgrind libx11-dev dbus-daemon
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build/bench -j"$(nproc)" > /dev/null
