@@ -49,26 +49,32 @@ private slots:
 
         openEach(run, 100);
         const qsizetype widgets = QApplication::allWidgets().size();
-        const qint64 start = lowestInUse(run);
-        openEach(run, times / 2);
-        const qint64 middle = lowestInUse(run);
-        openEach(run, times / 2);
-        const qint64 end = lowestInUse(run);
+        // In use after each of four runs of openings: a cache fills once, in one
+        // run or another as the machine's pace has it; a leak grows in every run.
+        constexpr int runs = 4;
+        QList<qint64> inUse{lowestInUse(run)};
+        for (int k = 0; k < runs; ++k) {
+            openEach(run, times / runs);
+            inUse << lowestInUse(run);
+        }
 
         QCOMPARE(QApplication::allWidgets().size(), widgets);
         QVERIFY(!openDialog<QDialog>());
 #if defined(__SANITIZE_ADDRESS__)
-        Q_UNUSED(start);
-        Q_UNUSED(middle);
-        Q_UNUSED(end);
+        Q_UNUSED(inUse);
         qInfo("memory in use not compared: AddressSanitizer has an allocator of its own");
 #else
-        // Caches fill in the first half; a leak goes on growing in the second. A
-        // few bytes an opening (a name kept, a dialog not deleted) pass the bound.
-        qInfo("memory in use grew by %lld KiB, then by %lld KiB, over two runs of %d openings "
-              "of each dialog",
-              (middle - start) / 1024, (end - middle) / 1024, times / 2);
-        QVERIFY2(end - middle <= 64 * 1024, qPrintable(QString::number(end - middle)));
+        QStringList grown;
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (int k = 0; k < runs; ++k) {
+            least = std::min(least, inUse[k + 1] - inUse[k]);
+            grown << QString::number((inUse[k + 1] - inUse[k]) / 1024);
+        }
+        qInfo("memory in use grew by %s KiB over four runs of %d openings of each dialog",
+              qPrintable(grown.join(u", ")), times / runs);
+        // A few bytes an opening (a name kept, a dialog not deleted) grow every run
+        // past the bound: 16 KiB is 6.5 bytes an opening of 2,500.
+        QVERIFY2(least <= 16 * 1024, qPrintable(grown.join(u", ")));
 #endif
     }
 };
