@@ -105,7 +105,8 @@ def _leave_the_overview():
             return True
         key("Escape")
         return False
-    wait_for(overview_open, "GNOME's overview, opened as it starts")
+    # The whole shell starting beside a busy suite takes longer than a window.
+    wait_for(overview_open, "GNOME's overview, opened as it starts", seconds=90)
     wait_for(closed, "GNOME's overview to close")
 
 
