@@ -23,8 +23,10 @@ def main():
     )
     try:
         play(program)
+        close_as_a_player(program)
     finally:
-        program.kill()
+        if program.poll() is None:
+            program.kill()
     all_checks_passed("a whole game with the keyboard, followed through AT-SPI")
 
 
@@ -145,6 +147,17 @@ def play(program):
 
     check(board() == expected, "the board changed in the end")
     check(program.poll() is None, "the program ended")
+
+
+def close_as_a_player(program):
+    """Soubor, Zavřít from the keyboard: the game ends as a player ends it, with
+    status 0 (under the sanitizers, a report at exit is another status)."""
+    key("alt+s", "z")
+    try:
+        status = program.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        status = "still running"
+    check(status == 0, f"the game ended with {status} when closed from its menu")
 
 
 if __name__ == "__main__":
