@@ -128,8 +128,11 @@ said '^trebuzna: no screen to show the game on: the platform chosen could not st
 # Asked to make warnings fatal, Qt ends the program on one: it is seen first.
 env -u DISPLAY QT_FATAL_WARNINGS=1 "$program" -platform nosuch 2> "$work/err"
 said 'Could not find the Qt platform plugin "nosuch"' "QT_FATAL_WARNINGS=1 -platform nosuch: the reason seen"
-QT_FATAL_WARNINGS=1 timeout 60 "$program" -platform offscreen -style bogus 2> "$work/err"
-said "invalid style override 'bogus'" "QT_FATAL_WARNINGS=1 -style bogus: the warning seen"
+# Qt takes any value but a number 0 as asking (yes as 1): so does the program.
+for fatal in 1 yes; do
+    QT_FATAL_WARNINGS=$fatal timeout 60 "$program" -platform offscreen -style bogus 2> "$work/err"
+    said "invalid style override 'bogus'" "QT_FATAL_WARNINGS=$fatal -style bogus: the warning seen"
+done
 
 # A home that is a link to a folder fit to be the runtime folder: the folder it
 # leads to is taken, since Qt refuses a link; nothing is warned of and nothing
