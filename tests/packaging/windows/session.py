@@ -107,7 +107,7 @@ class Session:
         return lambda x, y: tuple(shot[(y * SCREEN[0] + x) * 3:(y * SCREEN[0] + x) * 3 + 3])
 
 
-def centred(session, window, what):
+def centred(window, what):
     left, top, right, bottom = window["frame"]
     off = ((left + right) / 2 - SCREEN[0] / 2, (top + bottom) / 2 - SCREEN[1] / 2)
     check(max(map(abs, off)) <= 2, f"{what} not centred: its frame {window['frame']} is off by {off}")
@@ -115,10 +115,9 @@ def centred(session, window, what):
 
 def close_box(session, what):
     box = session.wait_for("trebuzna", what)
-    centred(session, box, what)
+    centred(box, what)
     session.shot(what.replace(" ", "_"))
     session.keys("Return")
-    return box
 
 
 # The board's cells as the main window lays them out: the client widget, of
@@ -194,7 +193,7 @@ def play(session, exe):
     for notice in ("the first notice", "the second notice"):
         close_box(session, notice)
     main = session.wait_for("Zud Software CZ  Trebuzna ver. 1.3", "the main window")
-    centred(session, main, "the main window")
+    centred(main, "the main window")
 
     # Names by mouse, then a win by mouse: O ("Zud") along the top row.
     session.click(*panel_point(main, 64 + 32, 32 + 10))
@@ -213,7 +212,7 @@ def play(session, exe):
     close_box(session, "the victory message")
 
     winner = session.wait_for("Winner", "Zud's Winner dialog")
-    centred(session, winner, "the Winner dialog")
+    centred(winner, "the Winner dialog")
     left, top, right, bottom = winner["client"]
     def colours():
         pixel = session.pixels()
@@ -227,14 +226,14 @@ def play(session, exe):
     main = session.wait_for("Zud Software CZ  Trebuzna ver. 1.3", "the main window after Winner")
 
     session.keys("alt+h")
-    centred(session, session.wait_for("High Scores", "High Scores"), "High Scores")
+    centred(session.wait_for("High Scores", "High Scores"), "High Scores")
     session.shot("high_scores")
     session.keys("Return")
     session.wait_for("Zud Software CZ  Trebuzna ver. 1.3", "the main window after High Scores")
     left, top, _, _ = main["client"]
     session.click(left + 155, top + 9)  # "About ..." on the menu bar
     about = session.wait_for("About ...", "About")
-    centred(session, about, "About")
+    centred(about, "About")
     session.shot("about")
     session.keys("Return")
     session.wait_for("Zud Software CZ  Trebuzna ver. 1.3", "the main window after About")
@@ -257,7 +256,7 @@ def play(session, exe):
     _, found = session.windows()
     check(not any(w["title"] == "Winner" for w in found), "a Winner dialog for Bob")
     session.keys("alt+h")
-    centred(session, session.wait_for("High Scores", "High Scores after two games"), "High Scores again")
+    centred(session.wait_for("High Scores", "High Scores after two games"), "High Scores again")
     session.keys("Return")
     session.wait_for("Zud Software CZ  Trebuzna ver. 1.3", "the main window at the end")
 
@@ -284,7 +283,7 @@ def command_line(session, exe):
             _, found = session.windows()
             shown = next((w for w in found if w["title"] == "Trebuzna"), None)
             if shown:
-                centred(session, shown, f"the answer to {arguments}")
+                centred(shown, f"the answer to {arguments}")
                 session.keys("Return")
         try:
             answer.wait(timeout=30)
