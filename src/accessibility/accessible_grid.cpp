@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility/accessible_grid.h"
 
+#include "accessibility/grid_role.h"
+
 AccessibleGrid::AccessibleGrid(QWidget* widget, int columns)
-    : QAccessibleWidget(widget, QAccessible::Table), columns(columns)
+    : QAccessibleWidget(widget, gridRole()), columns(columns)
 {
 }
 

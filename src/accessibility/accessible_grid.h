@@ -37,8 +37,8 @@ private:
 };
 
 // A widget whose child widgets, in the order they were made, fill a table row by
-// row, presented to screen readers as that table: its size, and the cell at each
-// row and column. Nothing in it can be selected.
+// row, presented to screen readers as that table, in the platform's grid role: its
+// size, and the cell at each row and column. Nothing in it can be selected.
 class AccessibleGrid : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     AccessibleGrid(QWidget* widget, int columns);

@@ -102,7 +102,7 @@ void AccessibleLineEdit::setText(QAccessible::Text kind, const QString& text)
 void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
-    if (selectionIndex == 0 && entry()->hasSelectedText()) {
+    if (selectionIndex == 0 && selectionCount() == 1) {
         *startOffset = entry()->selectionStart();
         *endOffset = *startOffset + entry()->selectionLength();
     }
@@ -110,7 +110,9 @@ void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* en
 
 int AccessibleLineEdit::selectionCount() const
 {
-    return entry()->hasSelectedText() ? 1 : 0;
+    // Kept for typing where the focus is not, but told only where it is: a reader
+    // gathers the selections of the whole window.
+    return entry()->hasSelectedText() && entry()->hasFocus() ? 1 : 0;
 }
 
 void AccessibleLineEdit::addSelection(int startOffset, int endOffset)

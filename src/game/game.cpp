@@ -33,8 +33,10 @@ void Game::play(int cell)
         assert(!"cell number out of range");
         return;
     }
-    if (!open || cells[cell - 1])
+    if (!open || cells[cell - 1]) {
+        listener.moveRefused(cell);
         return;
+    }
     const Side mover = toMove;
     toMove = opponentOf(mover);
     cells[cell - 1] = mover;

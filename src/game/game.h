@@ -29,8 +29,8 @@ public:
     // The players' names, taken as they stand; opens the board. Does nothing
     // unless the names are asked for (after start() and newGame()).
     void confirmNames(std::string nameO, std::string nameX);
-    // A move on cell 1..100. Refused, with no effect, on a locked board or an
-    // occupied cell.
+    // A move on cell 1..100. Refused, with no effect but the listener told, on a
+    // locked board or an occupied cell.
     void play(int cell);
     // Abandons the game: empties and locks the board, O to move, both counts 0;
     // the best results stay; the names are asked for again.

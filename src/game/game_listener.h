@@ -13,6 +13,8 @@ public:
 
     // Cell 1..100 now holds the side's mark.
     virtual void markPlaced(int cell, Side side) = 0;
+    // A move on cell 1..100 was refused: the board is locked or the cell holds a mark.
+    virtual void moveRefused(int cell) = 0;
     // Every cell is empty again.
     virtual void boardEmptied() = 0;
     // The side that moves next.

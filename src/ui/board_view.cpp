@@ -5,14 +5,14 @@
 #include "accessibility/focus_announcement.h"
 #include "desktop/modal.h"
 #include "ui/mark.h"
+#include "ui/spoken.h"
 #include "widgets/design.h"
 #include "widgets/framed_panel.h"
 
 #include <QKeyEvent>
 #include <QStringBuilder>
 
-#include <algorithm>
-#include <iterator>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -30,17 +30,28 @@ int columnOf(int number)
     return (number - 1) % 10;
 }
 
-// Where a cell is, in words a screen reader speaks without punctuation.
-QString placeOf(int number)
-{
-    return u"řádek " % QString::number(rowOf(number) + 1) % u" sloupec "
-           % QString::number(columnOf(number) + 1);
-}
-
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
     auto* board = qobject_cast<BoardView*>(object);
     return board ? new AccessibleGrid(board, 10) : nullptr;
+}
+
+// Where a key takes the cursor from (row, column), as in a spreadsheet; outside
+// 0..9 for a step past the edge, nullopt for a key that moves nothing.
+std::optional<std::pair<int, int>> destination(const QKeyEvent& event, int row, int column)
+{
+    const bool control = event.modifiers() & Qt::ControlModifier;
+    switch (event.key()) {
+    case Qt::Key_Left: return std::pair{row, column - 1};
+    case Qt::Key_Right: return std::pair{row, column + 1};
+    case Qt::Key_Up: return std::pair{row - 1, column};
+    case Qt::Key_Down: return std::pair{row + 1, column};
+    case Qt::Key_Home: return control ? std::pair{0, 0} : std::pair{row, 0};
+    case Qt::Key_End: return control ? std::pair{9, 9} : std::pair{row, 9};
+    case Qt::Key_PageUp: return std::pair{0, column};
+    case Qt::Key_PageDown: return std::pair{9, column};
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
@@ -59,7 +70,10 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent)
         panel->setFont(cellFont);
         panel->setLocked(true);
         panel->setFocusPolicy(Qt::NoFocus);
+        panel->installEventFilter(this);
         connect(panel, &FramedPanel::clicked, this, [this, n] { play(n); });
+        // A press on a locked board is the game's to refuse, and to say why.
+        connect(panel, &FramedPanel::pressRefused, this, [this, n] { emit cellClicked(n); });
         panels[n - 1] = panel;
         describeCell(n);
     }
@@ -72,11 +86,12 @@ FramedPanel* BoardView::cell(int number) const
 
 void BoardView::play(int number)
 {
-    const QString before = cell(number)->caption();
     emit cellClicked(number);
-    // A refused move (the cell shows what it showed) is heard as refused.
-    if (cell(number)->caption() == before)
-        tellNow(number == cursor ? QStringLiteral("Obsazeno") : u"Obsazeno " % placeOf(number));
+    // A click elsewhere takes the cursor with it once the game has answered: the
+    // cell arrives with its place and the news, in one telling. (A game just ended
+    // has taken it there already.)
+    if (number != cursor)
+        moveCursor(number, false);
 }
 
 void BoardView::placeMark(int number, Side side)
@@ -85,8 +100,13 @@ void BoardView::placeMark(int number, Side side)
     cell(number)->setCaptionColour(markColour(side));
     describeCell(number);
     lastPlayed = number;
-    // The cursor cell is read with its new name; a mark elsewhere (a click) is told.
-    markPlaced = number == cursor ? QString() : markText(side) % u' ' % placeOf(number);
+    changed = true;
+    tellLater();
+}
+
+void BoardView::refuse(const QString& why)
+{
+    refusal = why;
     changed = true;
     tellLater();
 }
@@ -137,15 +157,18 @@ void BoardView::tellLater()
 void BoardView::tell()
 {
     tellQueued = false;
-    const QString mark = std::exchange(markPlaced, {});
     // Away from the board (a box opening, the names), the situation waits for the cursor.
     if (!std::exchange(changed, false) || !cell(cursor)->hasFocus() || !takesInput(*this))
         return;
-    QStringList news{mark};
-    if (std::exchange(situationUntold, false))
-        news.append(situation);
-    news.removeAll(QString());
-    tellNow(news.join(u". "));
+    const QString news = takeNews();
+    if (!news.isEmpty())
+        tellNow(news);
+}
+
+QString BoardView::takeNews()
+{
+    const bool situationToTell = std::exchange(situationUntold, false);
+    return spokenSentences({std::exchange(refusal, {}), situationToTell ? situation : QString()});
 }
 
 // Workaround: Orca 43 speaks no description change of the focus from Qt 6.4 (it takes
@@ -161,22 +184,45 @@ void BoardView::tellNow(const QString& news)
 
 void BoardView::keyPressEvent(QKeyEvent* event)
 {
-    // Arrow keys pressed on the cursor cell, which leaves them to the board. The
-    // cursor stops at the edges.
-    struct Step {
-        int key, rows, columns;
-    };
-    static constexpr Step steps[] = {
-        {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}, {Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}};
-    const auto step = std::find_if(std::begin(steps), std::end(steps),
-                                   [event](const Step& s) { return s.key == event->key(); });
-    if (step == std::end(steps) || focusWidget() != cell(cursor)) {
+    // Keys pressed on the cursor cell, which leaves them to the board.
+    if (focusWidget() != cell(cursor)) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const int row = std::clamp(rowOf(cursor) + step->rows, 0, 9);
-    const int column = std::clamp(columnOf(cursor) + step->columns, 0, 9);
-    moveCursor(10 * row + column + 1, true);
+    if (event->key() == Qt::Key_T) {
+        situationUntold = false;
+        tellNow(situation); // "tah": whose turn it is, on demand
+        return;
+    }
+    const auto to = destination(*event, rowOf(cursor), columnOf(cursor));
+    if (!to) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const auto [row, column] = *to;
+    if (row < 0 || row > 9 || column < 0 || column > 9)
+        tellNow(spokenEdge());
+    else
+        moveCursor(10 * row + column + 1, true);
+}
+
+bool BoardView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The news has been heard: back from a menu or a box, the cell and its place
+    // are enough.
+    if (event->type() == QEvent::FocusOut && watched == cell(cursor))
+        cell(cursor)->setAccessibleDescription(spokenPlace(cursor));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool BoardView::focusNextPrevChild(bool next)
+{
+    // The board is the window's one tab stop while a game runs: Tab stays, and
+    // says where.
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (focusWidget() == cell(cursor))
+        tellNow(spokenPlace(cursor));
+    return moved;
 }
 
 void BoardView::moveCursor(int number, bool byKeyboard)
@@ -186,9 +232,7 @@ void BoardView::moveCursor(int number, bool byKeyboard)
     cursor = number;
     cell(cursor)->setFocusPolicy(Qt::TabFocus);
     // Set before the focus comes, so that it is read with the cell, not told apart.
-    cell(cursor)->setAccessibleDescription(
-        situationUntold ? placeOf(cursor) % u". " % situation : placeOf(cursor));
-    situationUntold = false;
+    cell(cursor)->setAccessibleDescription(spokenSentences({spokenPlace(cursor), takeNews()}));
     cell(cursor)->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     // Either way: the cell may still hold a keyboard game's rectangle, kept while
     // the focus was away in a menu.
@@ -197,6 +241,5 @@ void BoardView::moveCursor(int number, bool byKeyboard)
 
 void BoardView::describeCell(int number)
 {
-    const QString content = cell(number)->caption();
-    cell(number)->setAccessibleName(content.isEmpty() ? QStringLiteral("prázdné") : content);
+    cell(number)->setAccessibleName(spokenContent(cell(number)->caption()));
 }

@@ -12,11 +12,14 @@ class FramedPanel;
 
 // The board: a hundred cells in ten rows of ten, numbered 1 to 100 row by row,
 // and a keyboard cursor over them. While a game runs the board is one tab stop:
-// the arrow keys move the cursor from cell to cell, and Space or Enter plays the
-// cell under it. Screen readers see a table of cells named by what they hold; at
-// each move of the cursor they hear the cell and its place, and nothing else. The
-// situation the window hands over (whose turn, the counts) is told when it
-// changes, with the mark just placed, and a refused move is told as refused.
+// the arrow keys move the cursor from cell to cell (Home and End to the row's
+// ends, Page Up and Down to the column's, Ctrl+Home and Ctrl+End to the board's
+// corners), Space or Enter plays the cell under it, and a click takes the cursor
+// to the cell clicked. Screen readers see a table of cells named by what they
+// hold; at each move of the cursor they hear the cell and its place, and nothing
+// else; a step past the edge is told as such. The situation the window hands over
+// (whose turn, the counts) is told when it changes, with the mark just placed,
+// and on demand (T); a refused move is told with why.
 class BoardView : public QWidget {
     Q_OBJECT
 
@@ -27,6 +30,8 @@ public:
 
     // What the game tells.
     void placeMark(int number, Side side);
+    // A move asked for was refused; why is told, in words.
+    void refuse(const QString& why);
     void empty();
     void setOpen(bool open);
 
@@ -46,6 +51,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // A click on a cell: the move is asked for.
@@ -55,6 +62,8 @@ private:
     // What changed, told once the game is done telling: one message, not one a change.
     void tellLater();
     void tell();
+    // What is still to tell: a refusal, the situation; told as taken.
+    QString takeNews();
     void tellNow(const QString& news);
 
     std::array<FramedPanel*, cellCount> panels;
@@ -62,7 +71,7 @@ private:
     int lastPlayed = 1;
     QString situation;
     bool situationUntold = false; // told at the next chance: now, or when the focus comes
-    QString markPlaced;           // a mark away from the cursor, to tell with it
+    QString refusal;              // why the last move asked for was refused
     bool changed = false;         // something to tell since last told
     bool tellQueued = false;
 };

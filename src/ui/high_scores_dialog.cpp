@@ -4,6 +4,7 @@
 #include "desktop/centring.h"
 #include "desktop/placement.h"
 #include "ui/mark.h"
+#include "ui/spoken.h"
 #include "widgets/contrast.h"
 #include "widgets/design.h"
 #include "widgets/label.h"
@@ -95,8 +96,8 @@ HighScoresDialog::HighScoresDialog(QWidget* owner, const Game::Best& bestO, cons
     // read as the dialog opens: the rows are told on OK, which has the focus.
     // The whole name, also where the dialog shows it cut short.
     auto row = [](Side side, const Game::Best& best) -> QString {
-        return markText(side) % u": " % QString::fromStdString(best.name) % u", "
+        return markText(side) % u' ' % QString::fromStdString(best.name) % u' '
                % QString::number(best.marks);
     };
-    button->setAccessibleDescription(row(Side::O, bestO) % u". " % row(Side::X, bestX) % u'.');
+    button->setAccessibleDescription(spokenSentences({row(Side::O, bestO), row(Side::X, bestX)}));
 }

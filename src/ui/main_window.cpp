@@ -11,6 +11,7 @@
 #include "ui/board_view.h"
 #include "ui/high_scores_dialog.h"
 #include "ui/mark.h"
+#include "ui/spoken.h"
 #include "ui/winner_dialog.h"
 #include "widgets/design.h"
 #include "widgets/framed_panel.h"
@@ -138,7 +139,7 @@ MainWindow::MainWindow()
     describeSituation();
 
     namePanel = new FramedPanel(QStringLiteral("namePanel"), client, QAccessible::Grouping);
-    namePanel->setAccessibleName(QStringLiteral("Zadejte svá jména:"));
+    namePanel->setAccessibleName(spokenCaption(QStringLiteral("Zadejte svá jména:")));
     namePanel->setGeometry(194, 30, 137, 105);
     new Label(namePanel, "namePrompt", {8, 8}, QStringLiteral("Zadejte svá jména:"), font(),
               windowText);
@@ -241,6 +242,7 @@ void MainWindow::confirmNames()
                          countCaptions[0], countCaptions[1]})
         label->show();
     run.confirmNames(toUtf8(nameO), toUtf8(nameX));
+    describeSituation(); // with the names
     board->enter(okByKeyboard);
 }
 
@@ -288,22 +290,24 @@ void MainWindow::closeProgram()
 
 void MainWindow::describeSituation()
 {
-    // Told to screen readers: the captions without their colons and "=", which a
-    // reader set to speak punctuation would read out.
-    auto spoken = [](const QString& caption) {
-        return QString(caption).remove(u':').remove(u'=').trimmed();
-    };
-    const QString state =
-        result.isEmpty() ? spoken(turnCaption->caption()) % u' ' % turnMark->caption() : result;
-    board->describeSituation(state % u". " % spoken(countsCaption->caption()) % u' '
-                             % spoken(countCaptions[0]->caption()) % u' ' % counts[0]->caption()
-                             % u' ' % spoken(countCaptions[1]->caption()) % u' '
-                             % counts[1]->caption());
+    const Side side = run.sideToMove();
+    const QString turn = spokenCaption(turnCaption->caption()) % u' ' % turnMark->caption() % u' '
+                         % QString::fromStdString(run.name(side));
+    board->describeSituation(spokenSentences(
+        {result.isEmpty() ? turn.trimmed() : result,
+         spokenCaption(countsCaption->caption() % u' ' % countCaptions[0]->caption() % u' '
+                       % counts[0]->caption() % u' ' % countCaptions[1]->caption() % u' '
+                       % counts[1]->caption())}));
 }
 
 void MainWindow::markPlaced(int cell, Side side)
 {
     board->placeMark(cell, side);
+}
+
+void MainWindow::moveRefused(int)
+{
+    board->refuse(result.isEmpty() ? spokenOccupied() : spokenGameOver(result));
 }
 
 void MainWindow::boardEmptied()
@@ -333,17 +337,20 @@ void MainWindow::boardOpened(bool open)
 
 void MainWindow::victory(Side, const std::string& name)
 {
-    announceResult(QStringLiteral("Výtězem je: ") + QString::fromStdString(name));
+    const QString prefix = QStringLiteral("Výtězem je: ");
+    const QString winner = QString::fromStdString(name);
+    // The name as typed, colons and all: only the message's own colon goes.
+    announceResult(prefix + winner, QString(spokenCaption(prefix) % u' ' % winner).trimmed());
 }
 
 void MainWindow::draw()
 {
-    announceResult(QStringLiteral("Remíza"));
+    announceResult(QStringLiteral("Remíza"), QStringLiteral("Remíza"));
 }
 
-void MainWindow::announceResult(const QString& message)
+void MainWindow::announceResult(const QString& message, const QString& heard)
 {
-    result = message;
+    result = heard;
     describeSituation();
     showMessage(this, message);
     board->returnToLastPlayed();

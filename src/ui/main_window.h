@@ -45,6 +45,7 @@ protected:
 private:
     // GameListener
     void markPlaced(int cell, Side side) override;
+    void moveRefused(int cell) override;
     void boardEmptied() override;
     void turnChanged(Side side) override;
     void countChanged(Side side, int count) override;
@@ -54,18 +55,19 @@ private:
     void winnerPictureWanted() override;
 
     void createMenu(QMenuBar* menu);
-    // The game is over: the message shown, and kept for the board's situation.
-    void announceResult(const QString& message);
-    // Tells the board whose turn it is, or the result once the game is over,
-    // and the counts, in the labels' words: what "where am I" reads without
-    // leaving the board.
+    // The game is over: the message shown, and what is heard of it kept for the
+    // board's situation.
+    void announceResult(const QString& message, const QString& heard);
+    // Tells the board whose turn it is (the mark and the player's name), or the
+    // result once the game is over, and the counts, in the labels' words: what
+    // "where am I" reads without leaving the board.
     void describeSituation();
 
     Game run{*this};
     bool activated = false;
     bool shownOnce = false;
     bool okByKeyboard = false; // OK was last pressed with a key, not the mouse
-    QString result;            // the victory or draw message, once the game is over
+    QString result;            // the victory or draw as heard, once the game is over
 
     QWidget* client;
     std::array<Label*, 2> playerLines; // by side

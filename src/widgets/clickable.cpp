@@ -2,7 +2,6 @@
 #include "widgets/clickable.h"
 
 #include "accessibility/accessible_grid.h"
-#include "accessibility/focus_announcement.h"
 #include "desktop/modal.h"
 
 #include <QAccessibleWidget>
@@ -116,9 +115,8 @@ void Clickable::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         if (event->isAutoRepeat())
             break;
-        // A refused press is heard too: the control read again, as it is now.
         if (locked)
-            announceFocusAgain(*this);
+            emit pressRefused();
         else
             emit clicked();
         break;

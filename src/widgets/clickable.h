@@ -31,6 +31,8 @@ public:
 
 signals:
     void clicked();
+    // Space or Enter while locked: for the owner to say why nothing happened.
+    void pressRefused();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from desktop_session import key as press_keys, type_text as type_letters
+from desktop_session import cells, click_on, key as press_keys, type_text as type_letters
 
 work = os.environ["TEST_WORK"]
 log_path = os.path.join(work, "orca.log")
@@ -115,26 +115,46 @@ def type_text(text):
     type_letters(text, before_each=orca_at_rest)
 
 
+def hear(speech, keys, wanted, what):
+    """The key or keys pressed, and what Orca said for them up to `wanted`, shown."""
+    speech.mark()
+    key(*keys.split())
+    said = speech.wait_for(wanted, what)
+    print(f"{what}: {said}", flush=True)
+    return said
+
+
+def last_of(speech, keys):
+    """The keys, the speech marked before the last: what it alone made Orca say."""
+    key(*keys[:-1])
+    orca_at_rest()
+    speech.mark()
+    key(keys[-1])
+
+
 def place(row, column):
     return f"řádek {row} sloupec {column}"
 
 
-def cursor_on(speech, row, column, content, what):
-    """Waits for the cursor cell to be heard at its place, its content said
-    before it (alone, or in the row Orca reads on moving up or down); returns what
-    was said."""
-    said = speech.wait_for(place(row, column), what)
-    if not any(re.search(rf"(^| ){content}\b", line) for line in said[:-1]):
-        raise SystemExit(f"FAIL: {what}: {content!r} not said with the place: {said}")
+# What Orca says of where the focus has come back to, from a menu or another
+# window, before the cell: the window, then the board.
+CONTEXT = ("Zud Software CZ  Trebuzna ver. 1.3 frame", "Hrací plocha panel")
+
+
+def cursor_on(speech, row, column, content, what, back=False):
+    """Waits for the cursor cell to be heard at its place, and checks that the
+    cell and its place are all that was said: its content, then the place (after
+    Orca's echo of the keys and, coming back from elsewhere, Orca's naming of the
+    window and the board). Returns what was said."""
+    speech.wait_for(place(row, column), what)
+    orca_at_rest()
+    said = speech.since()
+    heard = [line.strip(". ") for line in said if not line.endswith(" ")]  # not the echo of keys
+    if back:
+        heard = [line for line in heard if line not in CONTEXT]
+    if heard != [content, place(row, column)]:
+        raise SystemExit(f"FAIL: {what}: not {content!r} and its place alone: {said}")
     return said
-
-
-TURN_OR_COUNTS = ("Na řadě je", "Počet znaků")
-
-
-def nothing_of_the_turn(said, what):
-    if any(words in line for line in said for words in TURN_OR_COUNTS):
-        raise SystemExit(f"FAIL: {what} spoke of the turn or the counts: {said}")
 
 
 def play(speech):
@@ -177,10 +197,11 @@ def play(speech):
     speech.wait_for("OK", "the OK button")
     speech.mark()
     key("Return")
-    said = speech.wait_for(place(1, 1) + ". Na řadě je O. Počet znaků O 0 X 0", "the first cell and the turn")
+    said = speech.wait_for(place(1, 1) + ". Na řadě je O Ann. Počet znaků O 0 X 0",
+                           "the first cell and the turn by name")
     print(f"the board, as the game begins: {said}", flush=True)
-    if not any("table with 10 rows 10 columns" in line for line in said):
-        raise SystemExit(f"FAIL: the board was not presented as a table of 10 by 10: {said}")
+    if sum(line.count("prázdné") for line in said) != 1:
+        raise SystemExit(f"FAIL: entering the board read more than its first cell: {said}")
     # Flat review, line by line down the window (KP_9 without NumLock, KP_Prior):
     # the side labels, hidden until the names were confirmed, are among the lines.
     speech.mark()
@@ -202,66 +223,65 @@ def play(speech):
             speech.mark()
             key("space")
             counts = f"O {column} X {column - 1}" if mark == "O" else f"O {column} X {column}"
-            turn = f"Na řadě je {'X' if mark == 'O' else 'O'}. Počet znaků {counts}"
+            turn = f"Na řadě je {'X Eva Nova' if mark == 'O' else 'O Ann'}. Počet znaků {counts}"
             said = speech.wait_for(turn, f"{mark}'s mark {column}")
             if said[-2].strip(". ") != mark or said[-3].strip() != "space":
                 raise SystemExit(f"FAIL: {mark}'s mark {column} not heard right after Space: {said}")
             print(f"{mark} at {row},{column}: {said}", flush=True)
             if (mark, column) == ("X", 2):
                 # "Where am I": whose turn it is and the counts, without leaving the board.
-                speech.mark()
-                key("KP_Enter")
-                said = speech.wait_for("Na řadě je O. Počet znaků O 2 X 2", "where am I")
-                print(f"where am I: {said}", flush=True)
-            speech.mark()
-            key(*moves)
+                hear(speech, "KP_Enter", "Na řadě je O Ann. Počet znaků O 2 X 2", "where am I")
+            last_of(speech, moves)
             next_row, next_column = (2, column) if mark == "O" else (1, column + 1)
-            said = cursor_on(speech, next_row, next_column, "prázdné",
-                             f"the cursor on row {next_row}, column {next_column}")
-            nothing_of_the_turn(said, "a move of the cursor")
+            cursor_on(speech, next_row, next_column, "prázdné",
+                      f"the cursor on row {next_row}, column {next_column}")
         if column == 1:
             # A refused move: O on its own mark, heard as refused.
             speech.mark()
             key("Left")
             cursor_on(speech, 1, 1, "O", "the cursor back on O's first mark")
-            speech.mark()
-            key("space")
-            said = speech.wait_for("Obsazeno", "the refusal")
-            print(f"a refused move: {said}", flush=True)
-            speech.mark()
-            key("Right")
-            cursor_on(speech, 1, 2, "prázdné", "the cursor back after the refusal")
+            hear(speech, "space", "Obsazeno", "the refusal")
+            # Whose turn it is on demand (T), the edge, and the keys of a spreadsheet.
+            hear(speech, "t", "Na řadě je O Ann. Počet znaků O 1 X 1", "the turn on demand")
+            hear(speech, "Up", "Okraj", "the top edge")
+            for keys, row, to, content in (
+                ("End", 1, 10, "prázdné"),
+                ("Home", 1, 1, "O"),
+                ("ctrl+End", 10, 10, "prázdné"),
+                ("ctrl+Home", 1, 1, "O"),
+                ("Next", 10, 1, "prázdné"),
+                ("Prior", 1, 1, "O"),
+                ("Right", 1, 2, "prázdné"),
+            ):
+                speech.mark()
+                key(keys)
+                said = cursor_on(speech, row, to, content, f"{keys} to row {row}, column {to}")
+                print(f"{keys}: {said}", flush=True)
 
-    speech.mark()
-    key("space")
-    said = speech.wait_for("Výtězem je: Ann", "the victory message")
-    print(f"O at 1,5: {said}", flush=True)
+    hear(speech, "space", "Výtězem je: Ann", "the victory message")
     speech.mark()
     key("Return")
     # The box closed: back on the board, with the result, and the finished board
     # read with the arrows, quietly.
-    said = speech.wait_for(place(1, 5) + ". Výtězem je: Ann. Počet znaků O 5 X 4",
+    said = speech.wait_for(place(1, 5) + ". Výtězem je Ann. Počet znaků O 5 X 4",
                            "the cell last played and the result after the box")
     print(f"the box closed: {said}", flush=True)
-    speech.mark()
-    key("KP_Enter")
-    said = speech.wait_for("Výtězem je: Ann. Počet znaků O 5 X 4", "where am I after the victory")
-    print(f"where am I after the victory: {said}", flush=True)
+    hear(speech, "KP_Enter", "Výtězem je Ann. Počet znaků O 5 X 4", "where am I after the victory")
+    # Space on the finished board: the game is over, and how.
+    hear(speech, "space", "Hra skončila. Výtězem je Ann", "Space on the finished board")
     for keys, row, column, content in (
         (["Left"], 1, 4, "O"),
         (["Down"], 2, 4, "X"),
         (["Right", "Right"], 2, 6, "prázdné"),
     ):
-        speech.mark()
-        key(*keys)
+        last_of(speech, keys)
         said = cursor_on(speech, row, column, content, f"row {row}, column {column} read")
-        nothing_of_the_turn(said, "the cursor on the finished board")
         print(f"after the victory, {keys}: {said}", flush=True)
 
     # High Scores and About opened along the menu bar with the arrows: what each
     # holds is heard, and after OK the focus is back on the board's cursor cell.
     for opener, arrow, item, wanted, what in (
-        ("alt+s", "Right", "High Scores", "O: Ann, 5. X: None2, 0.", "the best results in High Scores"),
+        ("alt+s", "Right", "High Scores", "O Ann 5. X None2 0", "the best results in High Scores"),
         ("F10", "Left", "About ...", "Hodně štěstí!", "About's wish"),
     ):
         open_menu(speech, opener)
@@ -274,7 +294,7 @@ def play(speech):
         print(f"{what}: {said}", flush=True)
         speech.mark()
         key("Return")
-        said = cursor_on(speech, 2, 6, "prázdné", f"the cursor cell after {what}")
+        said = cursor_on(speech, 2, 6, "prázdné", f"the cursor cell after {what}", back=True)
         print(f"after {what} closed: {said}", flush=True)
         # And nothing of the menu bar after it: the cell is what was heard last.
         orca_at_rest()
@@ -293,8 +313,12 @@ def play(speech):
     # has gone along the bar; the next arrow moves the cursor.
     for keys, what in ((["F10", "Escape"], "F10 Escape"), (["F10", "Right", "alt"], "F10 Right Alt")):
         open_menu(speech, keys[0])
-        key(*keys[1:])
+        key(*keys[1:-1])
         orca_at_rest()
+        speech.mark()
+        key(keys[-1])
+        said = cursor_on(speech, 2, 6, "prázdné", f"the board back after {what}", back=True)
+        print(f"back after {what}: {said}", flush=True)
         speech.mark()
         key("Left")
         cursor_on(speech, 2, 5, "prázdné", f"Left after {what}")
@@ -318,8 +342,15 @@ def win_as_the_maker(speech):
     key("Return")  # Nová hra
     said = speech.wait_for("Ann selected", "O's name entry after New game, selected")
     print(f"New game by Alt+S: {said}", flush=True)
-    if any("prázdné" in line or "řádek" in line or "table" in line for line in said):
+    if any("prázdné" in line or "řádek" in line or "Hrací plocha" in line for line in said):
         raise SystemExit(f"FAIL: New game spoke of the board before the names: {said}")
+    # "Where am I" in O's name tells that name's selection, not X's as well.
+    speech.mark()
+    key("KP_Enter")
+    said = speech.wait_for("Ann", "where am I in O's name")
+    orca_at_rest()
+    if any("Eva" in line for line in speech.since()):
+        raise SystemExit(f"FAIL: where am I in O's name spoke of X's: {speech.since()}")
     # F10 from the selected name and back by Escape: the name still selected, so
     # that typing replaces it (the Winner dialog comes only for "Zud").
     open_menu(speech, "F10")
@@ -333,12 +364,33 @@ def win_as_the_maker(speech):
     key("Tab", "Tab")
     speech.mark()
     key("Return")
-    cursor_on(speech, 1, 1, "prázdné", "the cursor on cell 1 in the second game")
+    speech.wait_for(place(1, 1) + ". Na řadě je O Zud. Počet znaků O 0 X 0", "the cursor on cell 1 in the second game")
+    # A mixed pair: Zud plays by keyboard, Eva by mouse, once on the cursor cell
+    # (column 2) and otherwise away from it. Each click is heard once, with its
+    # mark, its place where the cursor was elsewhere, and the news; nothing stale
+    # before it. The cursor follows the click.
     for column in range(1, 6):
+        speech.mark()
         key("space")
         if column == 5:
             break
-        key("Down", "space", "Up", "Right")
+        speech.wait_for(f"Na řadě je X Eva Nova. Počet znaků O {column} X {column - 1}",
+                        f"Zud's mark {column}")
+        if column == 2:
+            speech.mark()
+            key("Down")
+            cursor_on(speech, 2, 2, "prázdné", "the cursor under Zud's second mark")
+        news = f"Na řadě je O Zud. Počet znaků O {column} X {column}"
+        speech.mark()
+        click_on(cells()[10 + column][0])
+        speech.wait_for(news, f"Eva's click {column}")
+        orca_at_rest()
+        said = speech.since()
+        told = news if column == 2 else f"{place(2, column)}. {news}"
+        if [line.strip(". ") for line in said] != ["X", told]:
+            raise SystemExit(f"FAIL: Eva's click {column} not heard once, alone: {said}")
+        print(f"Eva's click {column}: {said}", flush=True)
+        key("Up", "Right")
     speech.wait_for("Výtězem je: Zud", "Zud's victory message")
     speech.mark()
     key("Return")
@@ -347,10 +399,7 @@ def win_as_the_maker(speech):
     if not any("Obrázek pro vítěze" in line for line in said):
         raise SystemExit(f"FAIL: the Winner dialog's picture not named: {said}")
     print(f"the Winner dialog: {said}", flush=True)
-    speech.mark()
-    key("space")
-    said = speech.wait_for("Zud - dítě štěstiny", "the greeting")
-    print(f"the greeting: {said}", flush=True)
+    hear(speech, "space", "Zud - dítě štěstiny", "the greeting")
 
 
 def start_decoy():

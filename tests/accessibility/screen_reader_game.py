@@ -30,12 +30,33 @@ def main():
     all_checks_passed("a whole game with the keyboard, followed through AT-SPI")
 
 
+# What the game writes for screen readers alone (every description, and the names
+# it gives what shows no text of its own) carries nothing a reader set to speak
+# punctuation would read out; the windows' own texts (labels, buttons, menus,
+# titles) stay as they are on the screen.
+SPOKEN_PUNCTUATION = (":", "=", "...", "…")
+NAMED_BY_THE_GAME = (Atspi.Role.TABLE_CELL, Atspi.Role.PANEL, Atspi.Role.TEXT, Atspi.Role.IMAGE)
+
+
+def no_spoken_punctuation(root, where):
+    for node in walk(root):
+        if node is None:
+            continue
+        texts = [node.get_description()]
+        if node.get_role() in NAMED_BY_THE_GAME:
+            texts.append(node.get_name())
+        for text in texts:
+            check(not any(mark in (text or "") for mark in SPOKEN_PUNCTUATION),
+                  f"{where}: {node.get_role_name()} {node.get_name()!r} tells {text!r}")
+
+
 def look_behind_the_dialogs(window):
     """High Scores and About, each opened with the mouse and closed through the bus,
     with a press on an empty cell and New game tried behind each."""
     for item, title in (("High Scores", "High Scores"), ("About ...", "About ...")):
         click_on(named(window, item, Atspi.Role.MENU_ITEM))
         dialog = wait_for(lambda: dialog_titled(title), f"the dialog {title!r}")
+        no_spoken_punctuation(dialog, title)
         try_everything_behind(title)
         if title == "About ...":
             emblem = named(dialog, "Znak Zud Software CZ")
@@ -84,7 +105,7 @@ def play(program):
     for caption in ("X Hráč 2", "Zadejte svá jména:", "O", "X"):
         node = named(window, caption, Atspi.Role.LABEL)
         check(node is not None, f"no label {caption!r}")
-    panel = named(window, "Zadejte svá jména:", Atspi.Role.PANEL)
+    panel = named(window, "Zadejte svá jména", Atspi.Role.PANEL)
     check(panel is not None, "the name panel is not a panel")
     if panel:
         entries = [n.get_name() for n in children(panel) if n.get_role() == Atspi.Role.TEXT]
@@ -100,10 +121,12 @@ def play(program):
     key("Tab", "Return")
     wait_for(lambda: focused_cell() == 1, "the cursor on the first cell")
     check(board() == ["." * 10] * 10, "the board is not empty at the start")
-    # A table of ten by ten, each cell at its row and column.
+    # A table of ten by ten, each cell at its row and column, in a panel: Orca
+    # reads a whole row of a table's cells on every move up or down.
     table = board_table()
     check(table is not None, "no table named as the board")
     if table:
+        check(table.get_role() == Atspi.Role.PANEL, f"the board is a {table.get_role_name()}")
         check((table.get_n_rows(), table.get_n_columns()) == (10, 10),
               f"the board is {table.get_n_rows()} by {table.get_n_columns()}")
         places = [(table.get_row_at_index(i), table.get_column_at_index(i)) for i in (0, 9, 36, 99)]
@@ -125,6 +148,7 @@ def play(program):
         expected[1] = "X" * (column + 1) + "." * (9 - column)
         wait_for(lambda: board() == expected, f"X's mark {column + 1}")
         if column == 1:  # in the middle of the game
+            no_spoken_punctuation(window, "mid-game")
             look_behind_the_dialogs(window)
             check(board() == expected, "the board changed behind the dialogs")
         key("Up", "Right")
@@ -138,7 +162,12 @@ def play(program):
     check(board() == expected, "the board changed after the victory")
     check(all(not has_state(node, Atspi.StateType.SENSITIVE) for node, _ in cells().values()),
           "the board is open after the victory")
-    key("space", "Return", "KP_Enter")
+    no_spoken_punctuation(window, "after the victory")
+    # Space on the finished board tells that the game is over, and how.
+    key("space")
+    wait_for(lambda: (cell := cells()[focused_cell()][0]).get_description() == "Hra skončila. Výtězem je Ann",
+             "Space on the finished board telling the result")
+    key("Return", "KP_Enter")
     time.sleep(0.3)  # let anything that wrongly ran show itself
     check(board() == expected, "Space or Enter after the victory changed the board")
     check(all(not has_state(node, Atspi.StateType.SENSITIVE) for node, _ in cells().values()),

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "accessibility/grid_role.h"
 #include "support/session.h"
 #include "support/test_games.h"
 #include "widgets/framed_panel.h"
@@ -16,17 +17,6 @@
 #include <climits>
 
 namespace {
-
-// What screen readers are told of the focus, as "object: its name then".
-QStringList focusEvents;
-
-void recordFocus(QAccessibleEvent* event)
-{
-    if (event->type() != QAccessible::Focus)
-        return;
-    focusEvents.append(event->object()->objectName() + QStringLiteral(": ")
-                       + event->accessibleInterface()->text(QAccessible::Name));
-}
 
 // What a screen reader speaks as the focus arrives: "object: name (description)".
 QStringList told;
@@ -474,7 +464,7 @@ private slots:
         Session run;
         QVERIFY(run.start());
         QAccessibleInterface* board = of(run.window.findChild<QWidget*>("board"));
-        QCOMPARE(board->role(), QAccessible::Table);
+        QCOMPARE(board->role(), gridRole());
         QCOMPARE(board->text(QAccessible::Name), "Hrací plocha");
         QAccessibleTableInterface* table = board->tableInterface();
         QVERIFY(table);
@@ -562,39 +552,43 @@ private slots:
     }
 
     // What is told after a move, once, on the cursor cell that holds the focus,
-    // read again: its new mark, then the new turn and counts; or a refusal; with
-    // the place of a cell away from the cursor.
+    // read again: its new mark, then the new turn by mark and name and the
+    // counts; or a refusal. A click or press away from the cursor takes the
+    // cursor there, and the place is told first.
     void aMoveIsHeardOnce_data()
     {
-        QTest::addColumn<int>("first"); // O's move, by mouse; the cursor stays on cell 1
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("cell");
         QTest::addColumn<QStringList>("heard");
-        const QStringList placed{"cell1: X (Na řadě je O. Počet znaků O 1 X 1)"};
-        const QStringList refused{"cell1: O (Obsazeno)"};
-        QTest::newRow("Space on the cursor cell") << 2 << "space" << 1 << placed;
-        QTest::newRow("press action on the cursor cell") << 2 << "press" << 1 << placed;
-        QTest::newRow("Space on an occupied cell") << 1 << "space" << 1 << refused;
-        QTest::newRow("mouse click on the occupied cursor cell") << 1 << "click" << 1 << refused;
-        QTest::newRow("press action away from the cursor")
-            << 2 << "press" << 37
-            << QStringList{"cell1: prázdné (X řádek 4 sloupec 7. Na řadě je O. Počet znaků O 1 X 1)"};
+        const QString turn = "Na řadě je O Ann. Počet znaků O 1 X 1";
+        const QStringList placed{"cell2: X (" + turn + ")"};
+        const QStringList away{"cell37: X (řádek 4 sloupec 7. " + turn + ")"};
+        QTest::newRow("Space on the cursor cell") << "space" << 2 << placed;
+        QTest::newRow("press action on the cursor cell") << "press" << 2 << placed;
+        QTest::newRow("mouse click on the cursor cell") << "click" << 2 << placed;
+        QTest::newRow("press action away from the cursor") << "press" << 37 << away;
+        QTest::newRow("mouse click away from the cursor") << "click" << 37 << away;
+        QTest::newRow("Space on an occupied cell") << "space" << 1 << QStringList{"cell1: O (Obsazeno)"};
         QTest::newRow("mouse click on an occupied cell away from the cursor")
-            << 37 << "click" << 37 << QStringList{"cell1: prázdné (Obsazeno řádek 4 sloupec 7)"};
+            << "click" << 1 << QStringList{"cell1: O (řádek 1 sloupec 1. Obsazeno)"};
     }
 
     void aMoveIsHeardOnce()
     {
-        QFETCH(int, first);
         QFETCH(QString, how);
         QFETCH(int, cell);
         QFETCH(QStringList, heard);
         Session run;
         QVERIFY(run.start());
         run.enterNames("Ann", "Bob");
-        run.play({first});
+        run.play({1}); // O, by mouse: the cursor on cell 1
         QVERIFY(QTest::qWaitForWindowActive(&run.window));
         QVERIFY(run.cell(1)->hasFocus());
+        // The cursor to cell 2, which takes the news of O's move; back for Space on O.
+        QTest::keyClick(run.cell(1), Qt::Key_Right);
+        if (how == "space" && cell == 1)
+            QTest::keyClick(run.cell(2), Qt::Key_Left);
+        QVERIFY(run.cell(how == "space" ? cell : 2)->hasFocus());
         QCoreApplication::processEvents();
 
         const Told screenReader;
@@ -606,7 +600,8 @@ private slots:
             ModalCatcher::click(run.cell(cell));
 
         QCOMPARE(screenReader.heard(), heard);
-        QCOMPARE(run.game().marks(Side::X), first == cell ? 0 : 1);
+        QCOMPARE(run.game().marks(Side::X), cell == 1 ? 0 : 1);
+        QVERIFY(run.cell(cell)->hasFocus());
     }
 
     // New game chosen from the keyboard: the focus goes from the menu to O's name,
@@ -626,11 +621,11 @@ private slots:
         run.enterNames("Ann", "Bob");
         run.play({1, 11});
         QVERIFY(QTest::qWaitForWindowActive(&run.window));
-        QTRY_VERIFY(run.cell(1)->hasFocus());
+        QTRY_VERIFY(run.cell(11)->hasFocus());
         QCoreApplication::processEvents();
 
         const Told screenReader;
-        QTest::keyClick(run.cell(1), opener.key(), opener.keyboardModifiers());
+        QTest::keyClick(run.cell(11), opener.key(), opener.keyboardModifiers());
         auto* file = run.window.findChild<QMenu*>("fileMenu");
         QTRY_VERIFY(file->isVisible());
         QCOMPARE(file->activeAction(), run.window.findChild<QAction*>("newGameAction"));
@@ -652,17 +647,18 @@ private slots:
         run.enterNames("Ann", "Bob");
         QVERIFY(QTest::qWaitForWindowActive(&run.window));
         QTRY_VERIFY(run.cell(1)->hasFocus());
-        run.play({12});
+        run.play({12}); // the cursor follows the click
         QCoreApplication::processEvents();
         const Told screenReader;
-        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left})
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down})
             QTest::keyClick(QApplication::focusWidget(), k);
-        QCOMPARE(screenReader.heard(), (QStringList{"cell2: prázdné (řádek 1 sloupec 2)",
+        QCOMPARE(screenReader.heard(), (QStringList{"cell13: prázdné (řádek 2 sloupec 3)",
                                     "cell12: O (řádek 2 sloupec 2)",
-                                    "cell11: prázdné (řádek 2 sloupec 1)"}));
+                                    "cell22: prázdné (řádek 3 sloupec 2)"}));
     }
 
-    // Space on the finished board places nothing, and is heard: the cell read again.
+    // Space on the finished board places nothing, and says that the game is over
+    // and how, on the cell read again.
     void spaceOnTheFinishedBoardIsHeard()
     {
         Session run;
@@ -676,13 +672,10 @@ private slots:
         const QString name = of(cursor)->text(QAccessible::Name);
         const QStringList board = run.board();
 
-        focusEvents.clear();
-        activateAccessibility();
-        const auto previous = QAccessible::installUpdateHandler(recordFocus);
+        const Told screenReader;
         QTest::keyClick(cursor, Qt::Key_Space);
-        QAccessible::installUpdateHandler(previous);
-
-        QCOMPARE(focusEvents, QStringList{cursor->objectName() + ": " + name});
+        QCOMPARE(screenReader.heard(),
+                 QStringList{cursor->objectName() + ": " + name + " (Hra skončila. Výtězem je Ann)"});
         QCOMPARE(run.board(), board);
     }
 

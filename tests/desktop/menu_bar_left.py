@@ -9,7 +9,7 @@ on_private_desktop.sh. Usage: menu_bar_left.py MANAGER|none PROGRAM"""
 import sys
 import time
 
-from desktop_session import (all_checks_passed, board, boxes_open, cells, click_on, dialog_titled,
+from desktop_session import (all_checks_passed, board, boxes_open, cells, check, click_on, dialog_titled,
                              failures, focused_cell, game_under, has_state, key, main_window,
                              manager_command, start_keyboard_game, wait_for, walk)
 
@@ -62,7 +62,9 @@ def closed(title):
 
 
 # Each way into the bar and out of it, and the cell a click goes to. The
-# cursor must end where it was: a click on the board does not move it.
+# cursor must end where it was; a click on the board once the menu is closed
+# plays that cell, and the cursor follows it ("plays"). A click while the menu
+# is open only closes the menu.
 WAYS = [
     ("F10 Escape", ["F10", "Escape"], None),
     ("F10 Right Alt", ["F10", "Right", "alt"], None),
@@ -74,9 +76,9 @@ WAYS = [
     ("F10 Alt", ["F10", "alt"], None),
     ("Alt+S Escape Alt", ["alt+s", "Escape", "alt"], None),
     ("F10, a click on the board", ["F10", "click"], 56),
-    ("F10 Escape, a click on the board", ["F10", "Escape", "click"], 67),
+    ("F10 Escape, a click on the board", ["F10", "Escape", "click"], 67, "plays"),
     ("Alt+S, a click on the board", ["alt+s", "click"], 45),
-    ("Alt+S Escape, a click on the board", ["alt+s", "Escape", "click"], 78),
+    ("Alt+S Escape, a click on the board", ["alt+s", "Escape", "click"], 78, "plays"),
     ("F10 to High Scores", ["F10", "Right", "Return", closed("High Scores")], None),
     ("Alt+S to High Scores", ["alt+s", "Right", "Return", closed("High Scores")], None),
     ("F10 to About", ["F10", "Left", "Return", closed("About ...")], None),
@@ -94,7 +96,7 @@ def go_to(cell):
     wait_for(lambda: focused_cell() == cell, f"the cursor on cell {cell}", 5)
 
 
-def leave_the_bar(name, steps, clicked):
+def leave_the_bar(name, steps, clicked, plays=None):
     start = 34
     wait_for(lambda: focused_cell() is not None, f"{name}: the cursor on the board")
     go_to(start)
@@ -108,20 +110,23 @@ def leave_the_bar(name, steps, clicked):
         time.sleep(0.3)  # the step's effect, before the next key
         if number == 0 and step in ("F10", "alt+s"):
             wait_for(menu_open, f"{name}: the menu open")
+    end = clicked if plays else start
     try:
-        wait_for(lambda: not menu_open() and focused_cell() == start, "", 5)
+        wait_for(lambda: not menu_open() and focused_cell() == end, "", 5)
     except SystemExit:
-        raise SystemExit(f"FAIL: {name}: the cursor not back on cell {start} "
+        raise SystemExit(f"FAIL: {name}: the cursor not on cell {end} "
                          f"(the bar focused: {bar_focused()}, the cursor on: {focused_cell()})")
+    if plays:
+        check(board()[(end - 1) // 10][(end - 1) % 10] != ".", f"{name}: the click played nothing")
     key("Left")
-    wait_for(lambda: focused_cell() == start - 1, f"{name}: Left moving the cursor", 5)
+    wait_for(lambda: focused_cell() == end - 1, f"{name}: Left moving the cursor", 5)
 
 
 def play():
     start_keyboard_game()
-    for name, steps, clicked in WAYS:
+    for name, steps, clicked, *plays in WAYS:
         try:
-            leave_the_bar(name, steps, clicked)
+            leave_the_bar(name, steps, clicked, *plays)
         except SystemExit as stop:  # one way stuck: the next starts from the board
             failures.append(str(stop))
             print(stop, flush=True)

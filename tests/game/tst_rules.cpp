@@ -79,6 +79,7 @@ private slots:
         QCOMPARE(run.game.marks(Side::X), 1);
         QCOMPARE(run.game.sideToMove(), Side::O);
         QVERIFY(run.events.empty());
+        QVERIFY(run.refused.empty());
     }
 
     void occupiedCellIsRefused()
@@ -86,6 +87,7 @@ private slots:
         Run run;
         run.play({45, 46});
         run.play({45, 46});
+        QCOMPARE(run.refused, (std::vector<int>{45, 46})); // told, so that a player hears why
         QCOMPARE(run.at(45), 'O');
         QCOMPARE(run.at(46), 'X');
         QCOMPARE(run.turn, "O");
@@ -100,6 +102,7 @@ private slots:
         run.game.play(1); // before the names: locked
         QVERIFY(!run.game.isOpen());
         QCOMPARE(run.at(1), '.');
+        QCOMPARE(run.refused, std::vector<int>{1});
 
         // A run that has seen a victory starts again from nothing.
         run.game.start();
@@ -124,6 +127,8 @@ private slots:
         run.play(winningGame(Side::O, 5));
         run.game.confirmNames("Eva", "Tom"); // won: nothing, the board stays locked
         QVERIFY(!run.game.isOpen());
+        run.game.play(99); // and a move on it is refused, and told
+        QCOMPARE(run.refused, std::vector<int>{99});
         QCOMPARE(run.game.name(Side::O), "Ann");
         run.game.newGame();
         run.game.confirmNames("", "Tom");

@@ -245,8 +245,10 @@ def named(root, name, role=None):
 
 
 def board_table():
-    """The board, as a screen reader finds it: the table named "Hrací plocha"."""
-    return named(main_window(), "Hrací plocha", Atspi.Role.TABLE)
+    """The board, as a screen reader finds it: named "Hrací plocha", with the table
+    interface (its role is a panel on this desktop: see grid_role.cpp)."""
+    board = named(main_window(), "Hrací plocha")
+    return board if board is not None and board.get_table_iface() is not None else None
 
 
 def cells():

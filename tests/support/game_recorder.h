@@ -19,6 +19,7 @@ public:
     int countX = 0;
     bool open = false;
     std::vector<std::string> events;
+    std::vector<int> refused; // the cells of refused moves, in order
     // Runs while a message is up, as a person's input would.
     std::function<void()> duringMessage;
 
@@ -36,6 +37,7 @@ public:
     }
 
     void markPlaced(int, Side) override {}
+    void moveRefused(int cell) override { refused.push_back(cell); }
     void boardEmptied() override {}
     void turnChanged(Side side) override { turn = std::string(markOf(side)); }
     void countChanged(Side side, int count) override

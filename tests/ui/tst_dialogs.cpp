@@ -419,9 +419,9 @@ private slots:
         QTest::addColumn<int>("marks"); // of O's victory first, or none
         QTest::addColumn<QString>("told");
         QTest::newRow("High Scores, no victory yet")
-            << "highScoresAction" << 0 << "O: None1, 0. X: None2, 0.";
+            << "highScoresAction" << 0 << "O None1 0. X None2 0";
         QTest::newRow("High Scores after a victory")
-            << "highScoresAction" << 23 << "O: Ann, 23. X: None2, 0.";
+            << "highScoresAction" << 23 << "O Ann 23. X None2 0";
         QTest::newRow("About") << "aboutAction" << 0 << "Znak Zud Software CZ. Hodně štěstí!";
     }
 

@@ -33,9 +33,14 @@ QWidget* focused(Session& run)
     return run.window.focusWidget();
 }
 
-void key(Session& run, Qt::Key key)
+void key(Session& run, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(focused(run), key);
+    QTest::keyClick(focused(run), key, modifiers);
+}
+
+void key(Session& run, QKeyCombination keys)
+{
+    key(run, keys.key(), keys.keyboardModifiers());
 }
 
 // Types a name into the focused entry, then Tab.
@@ -130,15 +135,16 @@ private slots:
         QTest::addColumn<QList<int>>("moves");
         QTest::addColumn<bool>("lastByKey");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("heard"); // the message as told, without its colon
         const std::vector<int> drawn = drawnGame();
         const QList<int> won{1, 11, 2, 12, 3, 13, 4, 14, 5};
         const QList<int> drew(drawn.begin(), drawn.end());
         QTest::addColumn<QString>("counts");
         const QString fiveFour = "Počet znaků O 5 X 4", fifty = "Počet znaků O 50 X 50";
-        QTest::newRow("victory by key") << won << true << "Výtězem je: Ann" << fiveFour;
-        QTest::newRow("victory by mouse") << won << false << "Výtězem je: Ann" << fiveFour;
-        QTest::newRow("draw by key") << drew << true << "Remíza" << fifty;
-        QTest::newRow("draw by mouse") << drew << false << "Remíza" << fifty;
+        QTest::newRow("victory by key") << won << true << "Výtězem je: Ann" << "Výtězem je Ann" << fiveFour;
+        QTest::newRow("victory by mouse") << won << false << "Výtězem je: Ann" << "Výtězem je Ann" << fiveFour;
+        QTest::newRow("draw by key") << drew << true << "Remíza" << "Remíza" << fifty;
+        QTest::newRow("draw by mouse") << drew << false << "Remíza" << "Remíza" << fifty;
     }
 
     void theFinishedBoardIsReadWithTheArrows()
@@ -146,6 +152,7 @@ private slots:
         QFETCH(QList<int>, moves);
         QFETCH(bool, lastByKey);
         QFETCH(QString, message);
+        QFETCH(QString, heard);
         QFETCH(QString, counts);
         Session run;
         QVERIFY(run.start());
@@ -154,7 +161,9 @@ private slots:
             ModalCatcher::click(run.cell(n));
         const int last = moves.last();
         if (lastByKey) {
-            // The cursor walks from cell 1.
+            // The cursor, on the cell clicked last, goes to cell 1 and walks from there.
+            key(run, Qt::Key_Home, Qt::ControlModifier);
+            QCOMPARE(focusedCell(run), 1);
             for (int column = 0; column < (last - 1) % 10; ++column)
                 key(run, Qt::Key_Right);
             for (int row = 0; row < (last - 1) / 10; ++row)
@@ -175,7 +184,7 @@ private slots:
         // it, not a turn.
         const QString place = QString("řádek %1 sloupec %2").arg((last - 1) / 10 + 1).arg((last - 1) % 10 + 1);
         QCOMPARE(of(run.cell(last))->text(QAccessible::Description),
-                 place + ". " + message + ". " + counts);
+                 place + ". " + heard + ". " + counts);
         const QStringList board = run.board();
         const int shown = run.modals.messages.size();
         key(run, Qt::Key_Left);
@@ -186,8 +195,14 @@ private slots:
                  board[row][column] == '.' ? "prázdné" : QString(board[row][column]));
         QCOMPARE(of(run.cell(last - 1))->text(QAccessible::Description),
                  QString("řádek %1 sloupec %2").arg(row + 1).arg(column + 1));
-        for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        // A move asked for is told as the game being over, and how it ended.
+        for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            run.cell(last - 1)->setAccessibleDescription({});
             key(run, k);
+            QCoreApplication::processEvents(); // told once the game has answered
+            QCOMPARE(of(run.cell(last - 1))->text(QAccessible::Description),
+                     "Hra skončila. " + heard);
+        }
         run.play({50}); // the mouse
         QCOMPARE(run.board(), board);
         QCOMPARE(run.modals.messages.size(), shown);
@@ -282,7 +297,7 @@ private slots:
         QCOMPARE(run.playerLine(Side::O)->caption(), "O=Cy");
         QCOMPARE(focusedCell(run), 1);
         QCOMPARE(of(run.cell(1))->text(QAccessible::Description),
-                 "řádek 1 sloupec 1. Na řadě je O. Počet znaků O 0 X 0"); // no result before
+                 "řádek 1 sloupec 1. Na řadě je O Cy. Počet znaků O 0 X 0"); // no result before
     }
 
     // The cursor cell's description: its place as the cursor arrives, with whose
@@ -297,46 +312,72 @@ private slots:
             QCoreApplication::processEvents(); // told once the game is done telling
             return of(run.cell(cell))->text(QAccessible::Description);
         };
-        QCOMPARE(description(1), "řádek 1 sloupec 1. Na řadě je O. Počet znaků O 0 X 0");
+        QCOMPARE(description(1), "řádek 1 sloupec 1. Na řadě je O Ann. Počet znaků O 0 X 0");
         key(run, Qt::Key_Right);
         QCOMPARE(description(2), "řádek 1 sloupec 2");
         QCOMPARE(description(1), "");
         key(run, Qt::Key_Space);
-        QCOMPARE(description(2), "Na řadě je X. Počet znaků O 1 X 0"); // after the cell's "O"
+        QCOMPARE(description(2), "Na řadě je X Bob. Počet znaků O 1 X 0"); // after the cell's "O"
         key(run, Qt::Key_Down);
         key(run, Qt::Key_Up);
         key(run, Qt::Key_Left);
         QCOMPARE(description(1), "řádek 1 sloupec 1");
-        run.play({55}); // by mouse, away from the cursor: the place told too
-        QCOMPARE(description(1), "X řádek 6 sloupec 5. Na řadě je O. Počet znaků O 1 X 1");
+        key(run, Qt::Key_T); // on demand, unchanged
+        QCOMPARE(description(1), "Na řadě je X Bob. Počet znaků O 1 X 0");
+        run.play({55}); // by mouse, away from the cursor: the cursor follows, and the place is told
+        QCOMPARE(focusedCell(run), 55);
+        QCOMPARE(description(55), "řádek 6 sloupec 5. Na řadě je O Ann. Počet znaků O 1 X 1");
+        QCOMPARE(description(1), "");
+        // Back from a box, the cell and its place alone: the news has been heard.
+        run.menu("aboutAction");
+        QCOMPARE(run.modals.dialogs.size(), 1);
+        QCOMPARE(description(55), "řádek 6 sloupec 5");
     }
 
-    void theCursorStopsAtTheEdges_data()
+    // The cursor moves as in a spreadsheet, and stops at the edges, which it tells.
+    void theCursorMovesAndStopsAtTheEdges_data()
     {
-        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<QKeyCombination>>("keys");
         QTest::addColumn<int>("cell");
-        using K = QList<int>;
-        QTest::newRow("up and left from the corner") << K{Qt::Key_Up, Qt::Key_Left} << 1;
-        QTest::newRow("nine right, one more") << K(10, Qt::Key_Right) << 10;
-        QTest::newRow("nine down, one more") << K(10, Qt::Key_Down) << 91;
-        QTest::newRow("to the far corner") << K(12, Qt::Key_Right) + K(12, Qt::Key_Down) << 100;
-        QTest::newRow("there and back") << K{Qt::Key_Right, Qt::Key_Down, Qt::Key_Left} << 11;
+        QTest::addColumn<QString>("told"); // the cell's description after the last key
+        using K = QList<QKeyCombination>;
+        const QKeyCombination up(Qt::Key_Up), down(Qt::Key_Down), left(Qt::Key_Left),
+            right(Qt::Key_Right);
+        QTest::newRow("up from the corner") << K{up} << 1 << "Okraj";
+        QTest::newRow("left from the corner") << K{left} << 1 << "Okraj";
+        QTest::newRow("nine right, one more") << K(10, right) << 10 << "Okraj";
+        QTest::newRow("nine down, one more") << K(10, down) << 91 << "Okraj";
+        QTest::newRow("to the far corner") << K(12, right) + K(12, down) << 100 << "Okraj";
+        QTest::newRow("there and back") << K{right, down, left} << 11 << "řádek 2 sloupec 1";
+        QTest::newRow("End, along the row") << K{down, right, Qt::Key_End} << 20 << "řádek 2 sloupec 10";
+        QTest::newRow("End, then Home") << K{down, Qt::Key_End, Qt::Key_Home} << 11 << "řádek 2 sloupec 1";
+        QTest::newRow("Ctrl+End") << K{right, Qt::ControlModifier | Qt::Key_End} << 100 << "řádek 10 sloupec 10";
+        QTest::newRow("Ctrl+End, Ctrl+Home")
+            << K{Qt::ControlModifier | Qt::Key_End, Qt::ControlModifier | Qt::Key_Home} << 1
+            << "řádek 1 sloupec 1";
+        QTest::newRow("Page Down, down the column") << K{right, right, Qt::Key_PageDown} << 93 << "řádek 10 sloupec 3";
+        QTest::newRow("Page Down, then Up") << K{right, Qt::Key_PageDown, Qt::Key_PageUp} << 2 << "řádek 1 sloupec 2";
     }
 
-    void theCursorStopsAtTheEdges()
+    void theCursorMovesAndStopsAtTheEdges()
     {
-        QFETCH(QList<int>, keys);
+        QFETCH(QList<QKeyCombination>, keys);
         QFETCH(int, cell);
+        QFETCH(QString, told);
         Session run;
         QVERIFY(run.start());
         namesByKeyboard(run, Qt::Key_Return);
-        for (int k : keys)
-            key(run, Qt::Key(k));
+        for (QKeyCombination k : keys)
+            key(run, k);
         QCOMPARE(focusedCell(run), cell);
+        QCOMPARE(of(run.cell(cell))->text(QAccessible::Description), told);
         QVERIFY(run.board().join(QString()) == QString(100, u'.')); // moves place nothing
-        // In play the board is the window's one tab stop: Tab keeps the cursor where it is.
+        // In play the board is the window's one tab stop: Tab keeps the cursor where
+        // it is, and says where.
         key(run, Qt::Key_Tab);
         QCOMPARE(focusedCell(run), cell);
+        QCOMPARE(of(run.cell(cell))->text(QAccessible::Description),
+                 QString("řádek %1 sloupec %2").arg((cell - 1) / 10 + 1).arg((cell - 1) % 10 + 1));
     }
 
     void anOccupiedCellTakesNoKey()
@@ -361,10 +402,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&run.window));
         for (int n = 1; n <= 100; ++n)
             QVERIFY2(!run.cell(n)->showsFocusRectangle(), qPrintable(QString::number(n)));
-        // A key pressed on the board brings the cursor out.
+        // A key pressed on the board brings the cursor out, from the cell clicked last.
         key(run, Qt::Key_Right);
-        QCOMPARE(focusedCell(run), 2);
-        QVERIFY(run.cell(2)->showsFocusRectangle());
+        QCOMPARE(focusedCell(run), 47);
+        QVERIFY(run.cell(47)->showsFocusRectangle());
     }
 
     // Each modal window in turn; while it is open, no press action and no menu

@@ -117,10 +117,10 @@ private slots:
                 run.play({n});
         }
         QVERIFY(QTest::qWaitForWindowActive(&run.window));
-        // The name entry, the cursor cell during the game, the cell last played after it.
+        // The name entry, or the cell last played: the cursor follows the clicks.
         QWidget* before = run.nameEntry(Side::O);
         if (!moves.isEmpty())
-            before = run.cell(moves.size() < 9 ? 1 : moves.last());
+            before = run.cell(moves.last());
         QCOMPARE(run.window.focusWidget(), before);
 
         open(run, command.toLatin1(), way);
@@ -133,8 +133,7 @@ private slots:
             QCOMPARE(run.nameEntry(Side::O)->text(), "a");
         } else {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QCOMPARE(QApplication::focusWidget(),
-                     static_cast<QWidget*>(run.cell(moves.size() < 9 ? 11 : 15)));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run.cell(moves.last() + 10)));
         }
     }
 

@@ -64,7 +64,7 @@ private slots:
         };
         run.menu("highScoresAction");
         QVERIFY(shown == asKept || (shown.endsWith(u'…') && asKept.startsWith(shown.chopped(1))));
-        QVERIFY(told.startsWith("O: " + asKept + ", 5."));
+        QVERIFY(told.startsWith("O " + asKept + " 5. X"));
     }
 };
 
