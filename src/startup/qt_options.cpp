@@ -12,11 +12,9 @@ struct QtOption {
     bool takesEquals = false; // also written -name=value
 };
 
-// Workaround: Qt 6.4 offers no list of the options it takes for itself, so its list is
-//   copied here.
-// Drop when never while Qt offers none; compare with `trebuzna --help-all` whenever Qt
-//   moves on. Guarded by: environment, command_line.
-// The options that Qt 6.4 reads for itself, each also written with two dashes:
+// Qt offers no list of the options it takes for itself, so this table is kept here:
+// compare it with `trebuzna --help-all` whenever Qt moves on (the environment and
+// command_line tests read it). The options that Qt 6.4 reads for itself, each also written with two dashes:
 // QGuiApplicationPrivate::createPlatformIntegration and ::init (qguiapplication.cpp),
 // QApplicationPrivate::process_cmdline (qapplication.cpp, the only one that reads
 // -name=value, for the style and the style sheet) and the X11 platform's

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/board_view.h"
 
+#include "accessibility/accessible_factory.h"
 #include "accessibility/accessible_grid.h"
 #include "accessibility/focus_announcement.h"
 #include "desktop/modal.h"
@@ -58,8 +59,7 @@ std::optional<std::pair<int, int>> destination(const QKeyEvent& event, int row, 
 
 BoardView::BoardView(QWidget* parent) : QWidget(parent)
 {
-    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<accessibleFor>();
     setObjectName(QStringLiteral("board"));
     setAccessibleName(QStringLiteral("Hrací plocha"));
     resize(cellPitch * 9 + cellSize, cellPitch * 9 + cellSize);

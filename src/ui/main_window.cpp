@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main_window.h"
 
+#include "accessibility/accessible_factory.h"
 #include "accessibility/accessible_line_edit.h"
 #include "accessibility/line_edit.h"
 #include "desktop/centring.h"
-#include "widgets/keyboard_menu.h"
 #include "desktop/modal.h"
 #include "game/player_names.h"
 #include "ui/about_dialog.h"
@@ -15,6 +15,7 @@
 #include "ui/winner_dialog.h"
 #include "widgets/design.h"
 #include "widgets/framed_panel.h"
+#include "widgets/keyboard_menu.h"
 #include "widgets/label.h"
 #include "widgets/message_box.h"
 
@@ -86,8 +87,7 @@ QLineEdit* addNameEntry(const char* name, QRect geometry, const QString& accessi
 
 MainWindow::MainWindow()
 {
-    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<accessibleFor>();
     setWindowTitle(QStringLiteral("Zud Software CZ  Trebuzna ver. 1.3"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint

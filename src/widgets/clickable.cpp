@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/clickable.h"
 
+#include "accessibility/accessible_factory.h"
 #include "accessibility/accessible_grid.h"
 #include "desktop/modal.h"
 
@@ -63,8 +64,7 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 
 Clickable::Clickable(QWidget* parent, QAccessible::Role role) : QWidget(parent), role(role)
 {
-    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<accessibleFor>();
 }
 
 bool Clickable::isPressable() const

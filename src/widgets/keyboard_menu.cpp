@@ -30,6 +30,10 @@ MenuBarKeyboard::MenuBarKeyboard(QMenuBar& bar, QMenu& first)
     for (QAction* action : bar.actions())
         if (QMenu* menu = action->menu())
             connect(menu, &QMenu::aboutToHide, this, &MenuBarKeyboard::giveTheKeyboardBackLater);
+    // Workaround: Qt 6.4's QMenuBar, done with a command run from the keyboard, tells
+    //   screen readers its item has the focus again, though the keyboard has gone back.
+    // Drop when QMenuBar tells no focus it does not hold. Guarded by: orca_game (nothing
+    //   of the menu bar after High Scores and About).
     // Done with a command run from the keyboard, the bar tells screen readers its
     // item has the focus again, though the keyboard has gone back: tell them
     // where it is, last. Checked again once the bar is done, since a menu opening

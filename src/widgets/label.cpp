@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/label.h"
 
+#include "accessibility/accessible_factory.h"
 #include "widgets/dialog_window.h"
 
 #include <QAccessible>
@@ -47,8 +48,7 @@ Label::Label(QWidget* parent, const char* name, QPoint place, const QString& cap
              const QFont& font, const QColor& colour, Initially initially)
     : QWidget(parent), pen(colour)
 {
-    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<accessibleFor>();
     if (initially == Initially::Hidden)
         hide();
     setObjectName(QLatin1String(name));

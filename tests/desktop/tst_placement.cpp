@@ -2,6 +2,7 @@
 #include "desktop/centring.h"
 #include "desktop/placement.h"
 #include "desktop/window_manager.h"
+#include "support/fake_window_manager.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,22 +15,6 @@
 #include <optional>
 
 namespace {
-
-// A window manager that answers what the test says; it creates the native window
-// as the X11 one does.
-class FakeWindowManager : public WindowManager {
-public:
-    std::optional<Frame> answer;
-    bool tells = false;
-
-    std::optional<Frame> frameAround(QWidget& window) override
-    {
-        window.winId();
-        return answer;
-    }
-    bool tellsFrames() override { return tells; }
-    void reclaimKeyboardFocus(QWidget&) override {}
-};
 
 using Frame = WindowManager::Frame;
 

@@ -226,6 +226,10 @@ bool X11WindowManager::tellsFrames()
     return supports(connection, "_NET_FRAME_EXTENTS") || managerName(connection) == "i3";
 }
 
+// Workaround: mutter 43 answers a frame request with zeros, then the frame; fluxbox 1.3
+//   sets the frame extents only once the window is mapped.
+// Drop when every manager that takes the request answers it with the frame at once.
+//   Guarded by: frame_requests, windows_centred_mutter, windows_centred_fluxbox.
 // Sends _NET_REQUEST_FRAME_EXTENTS and waits for the manager to set the property,
 // for a fifth of a second at most. Mutter may set zeros first and the frame a
 // moment later; zeros all the wait long are the answer, taken at once from then

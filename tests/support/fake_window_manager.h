@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "desktop/window_manager.h"
+
+#include <QWidget>
+
+#include <optional>
+
+// A window manager that answers what the test says, in place of the platform's
+// once made; it creates the native window as the X11 one does.
+class FakeWindowManager : public WindowManager {
+public:
+    std::optional<Frame> answer;
+    bool tells = false;
+
+    std::optional<Frame> frameAround(QWidget& window) override
+    {
+        window.winId();
+        return answer;
+    }
+    bool tellsFrames() override { return tells; }
+    void reclaimKeyboardFocus(QWidget&) override {}
+};
