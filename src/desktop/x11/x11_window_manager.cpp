@@ -2,35 +2,16 @@
 #include "desktop/x11/x11_window_manager.h"
 
 #include "desktop/x11/x11_connection.h"
+#include "desktop/x11/x11_frames.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <thread>
 
 namespace {
-
-// A reply of libxcb's, which the caller frees.
-template <typename T> using Owned = std::unique_ptr<T, decltype(&std::free)>;
-using Reply = Owned<xcb_get_property_reply_t>;
-
-Reply property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
-               uint32_t length)
-{
-    return {xcb_get_property_reply(
-                connection, xcb_get_property(connection, 0, window, name, type, 0, length), nullptr),
-            &std::free};
-}
-
-xcb_window_t rootOf(xcb_connection_t* connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
 
 // The running manager's check window: named on the root, and naming itself; none
 // where no manager runs. A manager that was killed leaves the root's names
@@ -38,142 +19,116 @@ xcb_window_t rootOf(xcb_connection_t* connection)
 xcb_window_t checkWindow(xcb_connection_t* connection)
 {
     const xcb_atom_t name = x11Atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const Reply onRoot = property(connection, rootOf(connection), name, XCB_ATOM_WINDOW, 1);
+    const Reply onRoot = windowProperty(connection, rootOf(connection), name, XCB_ATOM_WINDOW, 1);
     if (!onRoot || xcb_get_property_value_length(onRoot.get()) != 4)
         return XCB_WINDOW_NONE;
-    const xcb_window_t check = *static_cast<const xcb_window_t*>(xcb_get_property_value(onRoot.get()));
-    const Reply onCheck = property(connection, check, name, XCB_ATOM_WINDOW, 1);
+    const xcb_window_t check =
+        *static_cast<const xcb_window_t*>(xcb_get_property_value(onRoot.get()));
+    const Reply onCheck = windowProperty(connection, check, name, XCB_ATOM_WINDOW, 1);
     const bool namesItself =
         onCheck && xcb_get_property_value_length(onCheck.get()) == 4
         && *static_cast<const xcb_window_t*>(xcb_get_property_value(onCheck.get())) == check;
     return namesItself ? check : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-bool managerRuns(xcb_connection_t* connection)
+// True when the manager lists the hint among what it supports: KWin does not list
+// the frame request, and does not answer it; dwm and i3 do not list the frame
+// extents, and never set them.
+bool listed(xcb_connection_t* connection, const Reply& supported, const char* hint)
 {
-    return checkWindow(connection) != XCB_WINDOW_NONE;
-}
-
-// The running manager's name, as it writes it on its check window.
-QByteArray managerName(xcb_connection_t* connection)
-{
-    const xcb_window_t check = checkWindow(connection);
-    if (check == XCB_WINDOW_NONE)
-        return {};
-    const Reply name = property(connection, check, x11Atom(connection, "_NET_WM_NAME"),
-                                x11Atom(connection, "UTF8_STRING"), 64);
-    return name ? QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())),
-                             xcb_get_property_value_length(name.get()))
-                : QByteArray();
-}
-
-// True when a running manager lists the hint among what it supports: KWin does
-// not list the frame request, and does not answer it; dwm and i3 do not list the
-// frame extents, and never set them.
-bool supports(xcb_connection_t* connection, const char* hint)
-{
-    if (!managerRuns(connection))
+    if (!supported || supported->format != 32)
         return false;
-    const Reply list = property(connection, rootOf(connection), x11Atom(connection, "_NET_SUPPORTED"),
-                                XCB_ATOM_ATOM, 4096);
-    if (!list || list->format != 32)
-        return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
-    const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / int(sizeof(xcb_atom_t));
     return std::find(atoms, atoms + count, x11Atom(connection, hint)) != atoms + count;
 }
 
-// The window's _NET_FRAME_EXTENTS, which the manager sets: left, right, top, bottom.
-// None where it has set none; zeros are a frame too (a window drawn without one).
-std::optional<QMargins> frameOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+// Adds to what this program hears of a window, keeping what it (or Qt) heard already.
+void hear(xcb_connection_t* connection, xcb_window_t window, uint32_t events)
 {
-    const Reply answer = property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
-    if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) != 16)
-        return std::nullopt;
-    const auto* side = static_cast<const uint32_t*>(xcb_get_property_value(answer.get()));
-    return QMargins(int(side[0]), int(side[2]), int(side[1]), int(side[3]));
-}
-
-// The frame the manager gave a window of ours already shown, as `read` finds it: a
-// manager frames one program's windows alike.
-template <typename Read> std::optional<QMargins> frameOfShownWindow(Read read)
-{
-    for (const QWidget* shown : QApplication::topLevelWidgets())
-        if (shown->isVisible() && shown->internalWinId())
-            if (const std::optional<QMargins> frame = read(xcb_window_t(shown->internalWinId()));
-                frame && !frame->isNull())
-                return frame;
-    return std::nullopt;
-}
-
-// The frame a manager that tells none drew around the window: where it lies in
-// the window the manager put it in. None while the window is not framed (not
-// mapped yet, or a manager such as dwm that frames nothing).
-std::optional<QMargins> frameBuiltAround(xcb_connection_t* connection, xcb_window_t window)
-{
-    const Owned<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
-    if (!tree || tree->parent == tree->root)
-        return std::nullopt;
-    auto geometry = [connection](xcb_window_t of) {
-        return Owned<xcb_get_geometry_reply_t>(
-            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, of), nullptr),
-            &std::free);
-    };
-    const auto client = geometry(window), frame = geometry(tree->parent);
-    if (!client || !frame)
-        return std::nullopt;
-    const int left = client->x + client->border_width, top = client->y + client->border_width;
-    return QMargins(left, top, frame->width - client->width - left,
-                    frame->height - client->height - top);
+    const Owned<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
+                                        nullptr),
+        &std::free);
+    if (!attributes)
+        return;
+    const uint32_t mask = attributes->your_event_mask | events;
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
 }
 
 } // namespace
 
 X11WindowManager::X11WindowManager(xcb_connection_t* connection) : connection(connection)
 {
+    hear(connection, rootOf(connection), XCB_EVENT_MASK_PROPERTY_CHANGE);
+    learnManager();
     qApp->installNativeEventFilter(this);
+}
+
+void X11WindowManager::learnManager()
+{
+    check = checkWindow(connection);
+    name.clear();
+    Reply supported{nullptr, &std::free};
+    if (check != XCB_WINDOW_NONE) {
+        hear(connection, check, XCB_EVENT_MASK_STRUCTURE_NOTIFY); // its end
+        const Reply written = windowProperty(connection, check, x11Atom(connection, "_NET_WM_NAME"),
+                                             x11Atom(connection, "UTF8_STRING"), 64);
+        if (written)
+            name = QByteArray(static_cast<const char*>(xcb_get_property_value(written.get())),
+                              xcb_get_property_value_length(written.get()));
+        supported = windowProperty(connection, rootOf(connection),
+                                   x11Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    }
+    supportsExtents = listed(connection, supported, "_NET_FRAME_EXTENTS");
+    supportsRequest = listed(connection, supported, "_NET_REQUEST_FRAME_EXTENTS");
+    ways = waysOf(name, connection);
+    answers = true; // a new manager may answer where the last did not
+    zerosAreFinal = false;
+    xcb_flush(connection);
 }
 
 bool X11WindowManager::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
+    if (type != "xcb_generic_event_t")
+        return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if (type != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_FOCUS_IN)
-        return false;
-    const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
-    const QWidget* modal = QApplication::activeModalWidget();
-    const QWidget* focused = QWidget::find(WId(focus->event));
-    // A focus given while the pointer is grabbed (dwm focuses on a click, the button
-    // held) counts too; the pseudo-moves of a keyboard grab do not.
-    const bool given =
-        focus->mode == XCB_NOTIFY_MODE_NORMAL || focus->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
-    if (!given || !modal || !modal->internalWinId() || !focused
-        || focused->window() == modal->window() || managerName(connection) != "dwm")
-        return false;
-    // dwm gives the keyboard back to the window it holds selected whenever another
-    // takes it, and selects a window as the pointer enters it: it is told so.
-    xcb_enter_notify_event_t enter{};
-    enter.response_type = XCB_ENTER_NOTIFY;
-    enter.event = xcb_window_t(modal->internalWinId());
-    enter.root = rootOf(connection);
-    enter.mode = XCB_NOTIFY_MODE_NORMAL;
-    enter.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-    enter.same_screen_focus = 1;
-    xcb_send_event(connection, 0, enter.event, XCB_EVENT_MASK_ENTER_WINDOW,
-                   reinterpret_cast<const char*>(&enter));
-    // Where dwm holds the box selected already, the keyboard is set there directly.
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, enter.event, XCB_CURRENT_TIME);
-    xcb_flush(connection);
+    switch (event->response_type & 0x7f) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->window == rootOf(connection)
+            && (change->atom == x11Atom(connection, "_NET_SUPPORTING_WM_CHECK")
+                || change->atom == x11Atom(connection, "_NET_SUPPORTED")))
+            learnManager();
+        break;
+    }
+    case XCB_DESTROY_NOTIFY:
+        if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == check)
+            learnManager();
+        break;
+    case XCB_FOCUS_IN: {
+        const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        const QWidget* modal = QApplication::activeModalWidget();
+        const QWidget* focused = QWidget::find(WId(focus->event));
+        // A focus given while the pointer is grabbed (a manager focusing on a click,
+        // the button held) counts too; the pseudo-moves of a keyboard grab do not.
+        const bool given =
+            focus->mode == XCB_NOTIFY_MODE_NORMAL || focus->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
+        if (given && modal && modal->internalWinId() && focused
+            && focused->window() != modal->window())
+            ways->focusGivenBehind(*modal);
+        break;
+    }
+    }
     return false;
 }
 
 std::optional<WindowManager::Frame> X11WindowManager::frameAround(QWidget& window)
 {
     const auto id = xcb_window_t(window.winId()); // the window, with the hints the manager reads
-    if (managerName(connection) == "i3")
-        return frameUnderI3(id);
-    const xcb_atom_t extents = x11Atom(connection, "_NET_FRAME_EXTENTS");
-    std::optional<QMargins> frame = frameOf(connection, id, extents);
+    if (const std::optional<Frame> own = ways->ownFrame(id))
+        return own;
+    std::optional<QMargins> frame = frameExtents(connection, id);
     // Workaround: openbox 3.6 foretells a bottom edge of 5 pixels and draws 1; mutter 43
     //   foretells zeros for a dialog it frames.
     // Drop when both managers foretell the frame they draw. Guarded by: frame_requests,
@@ -183,47 +138,24 @@ std::optional<WindowManager::Frame> X11WindowManager::frameAround(QWidget& windo
     // frame, but mutter tells them for a dialog it then frames alike.
     if (!frame || frame->isNull())
         if (const std::optional<QMargins> shown = frameOfShownWindow(
-                [&](xcb_window_t other) { return frameOf(connection, other, extents); }))
+                [this](xcb_window_t other) { return frameExtents(connection, other); }))
             frame = shown;
-    if (frame) {
-        guesses.erase(id);
+    if (frame)
         return Frame{*frame, true};
-    }
-    if (const auto guess = guesses.find(id); guess != guesses.end())
-        return Frame{guess->second, false}; // not drawn yet
-    if (!supports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
+    if (!supportsRequest)
         return Frame{};
-    return fromForetelling(id, ask(id, extents), extents);
-}
-
-WindowManager::Frame X11WindowManager::fromForetelling(xcb_window_t window,
-                                                       std::optional<QMargins> foretold,
-                                                       xcb_atom_t extents)
-{
-    if (!foretold || managerName(connection) != "GNOME Shell")
-        return Frame{foretold.value_or(QMargins()), foretold.has_value()};
-    xcb_delete_property(connection, window, extents);
-    xcb_flush(connection);
-    guesses[window] = *foretold;
-    return Frame{*foretold, false};
-}
-
-WindowManager::Frame X11WindowManager::frameUnderI3(xcb_window_t window)
-{
-    // Framed: a move puts the client area where it is asked to be.
-    if (const std::optional<QMargins> own = frameBuiltAround(connection, window))
-        return Frame{*own, true};
-    // Not mapped yet: the frame's corner goes where the client area is asked to be.
-    if (const std::optional<QMargins> frame = frameOfShownWindow(
-            [this](xcb_window_t other) { return frameBuiltAround(connection, other); }))
-        return Frame{QMargins(0, 0, frame->left() + frame->right(), frame->top() + frame->bottom()),
-                     true};
-    return Frame{};
+    const std::optional<QMargins> foretold = ask(id);
+    return foretold ? ways->foretold(id, *foretold) : Frame{};
 }
 
 bool X11WindowManager::tellsFrames()
 {
-    return supports(connection, "_NET_FRAME_EXTENTS") || managerName(connection) == "i3";
+    return supportsExtents || ways->drawsUntoldFrames();
+}
+
+void X11WindowManager::reclaimKeyboardFocus(QWidget& window)
+{
+    ways->reclaimKeyboardFocus(window);
 }
 
 // Workaround: mutter 43 answers a frame request with zeros, then the frame; fluxbox 1.3
@@ -235,7 +167,7 @@ bool X11WindowManager::tellsFrames()
 // moment later; zeros all the wait long are the answer, taken at once from then
 // on. A manager that let the wait pass unanswered (fluxbox sets the extents only
 // once the window is mapped) is not asked again: each window would wait as long.
-std::optional<QMargins> X11WindowManager::ask(xcb_window_t window, xcb_atom_t extents)
+std::optional<QMargins> X11WindowManager::ask(xcb_window_t window)
 {
     if (!answers)
         return std::nullopt;
@@ -251,7 +183,7 @@ std::optional<QMargins> X11WindowManager::ask(xcb_window_t window, xcb_atom_t ex
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     bool zeros = false;
     do {
-        if (const std::optional<QMargins> answer = frameOf(connection, window, extents)) {
+        if (const std::optional<QMargins> answer = frameExtents(connection, window)) {
             if (!answer->isNull() || zerosAreFinal)
                 return answer;
             zeros = true;
@@ -264,20 +196,4 @@ std::optional<QMargins> X11WindowManager::ask(xcb_window_t window, xcb_atom_t ex
     }
     answers = false;
     return std::nullopt;
-}
-
-void X11WindowManager::reclaimKeyboardFocus(QWidget& window)
-{
-    if (QApplication::activeWindow() || !window.internalWinId())
-        return;
-    const Owned<xcb_get_input_focus_reply_t> focus(
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
-    const auto id = xcb_window_t(window.internalWinId());
-    if (!focus || focus->focus != id)
-        return;
-    // Away and back: the server then tells Qt of the focus coming in.
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
-                        XCB_CURRENT_TIME);
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
-    xcb_flush(connection);
 }

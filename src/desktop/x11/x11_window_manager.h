@@ -2,14 +2,19 @@
 #pragma once
 
 #include "desktop/window_manager.h"
+#include "desktop/x11/manager_ways.h"
 
 #include <QAbstractNativeEventFilter>
 
 #include <xcb/xcb.h>
 
-#include <map>
+#include <memory>
 
-// The X11 window manager, through the X server's connection.
+// The X11 window manager, through the X server's connection: the common path of
+// EWMH and ICCCM, and the running manager's own ways beside it (manager_ways.h).
+// The manager is learnt as the game starts, and again only when the root names
+// another (_NET_SUPPORTING_WM_CHECK, _NET_SUPPORTED) or the manager's check window
+// goes: no manager means no ways of any.
 class X11WindowManager : public WindowManager, private QAbstractNativeEventFilter {
 public:
     // Its native event filter leaves the application with it.
@@ -17,57 +22,33 @@ public:
 
     // The window's _NET_FRAME_EXTENTS where the manager has set them, else those of
     // a window of ours already shown, else asked of the manager
-    // (_NET_REQUEST_FRAME_EXTENTS); under i3, as i3 places windows. Qt learns a
-    // frame only after the window is mapped, too late to place the window as a
-    // whole. Creates the native window.
+    // (_NET_REQUEST_FRAME_EXTENTS); or the manager's own way. Qt learns a frame
+    // only after the window is mapped, too late to place the window as a whole.
+    // Creates the native window.
     std::optional<Frame> frameAround(QWidget& window) override;
 
-    // Told where the manager lists _NET_FRAME_EXTENTS among what it supports, and
-    // under i3, whose frames are read from the X tree; dwm frames nothing.
+    // Told where the manager lists _NET_FRAME_EXTENTS among what it supports, or
+    // draws frames of its own it never tells.
     bool tellsFrames() override;
 
-    // Workaround: KWin 5.27, after a click behind a modal box, leaves the X focus on
-    //   the window behind and Qt 6.4 hears of no focus.
-    // Drop when Qt hears the focus KWin leaves, or KWin gives the focus back to the
-    //   box. Guarded by: windows_centred_kwin (a click behind the victory message),
-    //   boxes_in_a_row_*.
-    // Where the manager has left the keyboard focus on the window while Qt holds the
-    // window inactive, sets the focus again so that Qt hears of it: KWin does so
-    // after a click on a window behind a modal box, and the window's keys would go
-    // nowhere.
+    // The manager's own way; none on the common path.
     void reclaimKeyboardFocus(QWidget& window) override;
 
+    // The running manager's name, as it writes it on its check window; empty
+    // where none runs.
+    const QByteArray& managerName() const { return name; }
+
 private:
-    std::optional<QMargins> ask(xcb_window_t window, xcb_atom_t extents);
-
-    // Workaround: GNOME Shell 43 at 200 % foretells a title bar of 88 pixels and
-    //   draws one of 74.
-    // Drop when GNOME Shell foretells the frame it draws. Guarded by:
-    //   windows_centred_gnome-shell_2x.
-    // Under GNOME Shell a frame foretold is a guess: taken off the window, so that
-    // extents found there later are the frame drawn, and kept here until then.
-    Frame fromForetelling(xcb_window_t window, std::optional<QMargins> foretold,
-                          xcb_atom_t extents);
-    std::map<xcb_window_t, QMargins> guesses;
-
-    // Workaround: i3 4.22 tells no frame, and puts a new window's frame where the
-    //   window asked its client area to be, ignoring its gravity.
-    // Drop when i3 tells _NET_FRAME_EXTENTS and places by the window's gravity.
-    //   Guarded by: windows_centred_i3, moved_window_i3.
-    // Under i3 the frame is read from the X tree, around a window of ours already
-    // framed; a window not mapped yet asks for its frame's corner.
-    Frame frameUnderI3(xcb_window_t window);
-
-    // Workaround: dwm 6.4 answers a request to activate a window (Qt's, for the modal
-    //   box, after a click on the window behind it) only by marking it urgent, and
-    //   leaves the keyboard on the window behind, where Qt takes no key.
-    // Drop when dwm activates a window asked for. Guarded by: click_behind_box_dwm.
-    // Under dwm, the keyboard given to a window behind a modal box goes to the box:
-    // dwm is told the pointer entered the box, as when a person points at it, and
-    // the keyboard is set on the box.
+    void learnManager();
+    std::optional<QMargins> ask(xcb_window_t window);
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
     xcb_connection_t* connection;
-    bool answers = true; // false once a request went unanswered: none is sent again
+    xcb_window_t check = XCB_WINDOW_NONE; // the running manager's check window
+    QByteArray name;
+    bool supportsExtents = false;
+    bool supportsRequest = false;
+    std::unique_ptr<ManagerWays> ways;
+    bool answers = true;        // false once a request went unanswered: none is sent again
     bool zerosAreFinal = false; // once zeros were the answer all the wait long
 };

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "desktop/window_manager.h"
+
+#include <QByteArray>
+
+#include <xcb/xcb.h>
+
+#include <memory>
+#include <optional>
+
+// What one X11 window manager does its own way, beside the common path (EWMH and
+// ICCCM as the managers implement them). Each hook's default is the common way:
+// a manager with no ways of its own, or no manager at all, changes nothing.
+class ManagerWays {
+public:
+    virtual ~ManagerWays() = default;
+
+    // The frame around the window where the manager gives it its own way; none
+    // where the common path is to find it.
+    virtual std::optional<WindowManager::Frame> ownFrame(xcb_window_t) { return std::nullopt; }
+    // A frame the manager foretold (_NET_REQUEST_FRAME_EXTENTS), as far as it is to
+    // be believed.
+    virtual WindowManager::Frame foretold(xcb_window_t, QMargins margins)
+    {
+        return {margins, true};
+    }
+    // True where the manager draws frames it never tells.
+    virtual bool drawsUntoldFrames() const { return false; }
+    // The X focus given to a window of ours behind a modal box.
+    virtual void focusGivenBehind(const QWidget& /*modal*/) {}
+    // After a modal box closed with nothing active in the program.
+    virtual void reclaimKeyboardFocus(QWidget&) {}
+};
+
+// The ways of the manager of that name (as it writes it on its check window);
+// the common way for any other name, and for none.
+std::unique_ptr<ManagerWays> waysOf(const QByteArray& managerName, xcb_connection_t* connection);
