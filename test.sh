@@ -12,7 +12,7 @@ scripts/ensure-packages.sh cmake g++ make qt6-base-dev qt6-base-private-dev libj
     xvfb desktop-file-utils appstream strace dbus-daemon dbus-x11 \
     at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool python3-xlib orca speech-dispatcher espeak-ng \
     weston xwayland qt6-wayland x11-utils x11-xserver-utils openbox mutter xfwm4 kwin-x11 fluxbox dwm i3-wm kwin-style-breeze gnome-shell gnome-settings-daemon \
-    dpkg-dev lintian man-db \
+    dpkg-dev lintian man-db locales \
     g++-mingw-w64-x86-64-posix ninja-build wine wine64 fonts-wine imagemagick zip
 
 failed=0

@@ -66,6 +66,21 @@ for option in reverse widgetcount testability nograb dograb sync; do
     expect 2 "$any" "unexpected argument 'stray'" "-$option" stray
 done
 
+# The help in the locale's encoding, as a terminal outside UTF-8 reads it: a letter
+# the encoding lacks without its marks. ISO-8859-2 is made for the test alone.
+localedef -i cs_CZ -f ISO-8859-2 "$work/cs_CZ.ISO-8859-2" 2> /dev/null
+for encoded in "C:Piskvorky pro dva hrace u jedne obrazovky" "POSIX:Piskvorky pro dva hrace" \
+    "C.UTF-8:Piškvorky pro dva hráče" "cs_CZ.ISO-8859-2:$(printf 'Pi\271kvorky pro dva hr\341\350e')"; do
+    locale=${encoded%%:*} wanted=${encoded#*:}
+    LOCPATH="$work" LC_ALL="$locale" "$program" --help > "$work/out" 2> "$work/err"
+    if LC_ALL=C grep -qF "$wanted" "$work/out"; then
+        echo "ok: --help under $locale"
+    else
+        echo "FAIL: --help under $locale: $(sed -n 2p "$work/out")"
+        failed=1
+    fi
+done
+
 # --help and --version need no runtime folder: where none is set and none is fit
 # (a home open to others), nothing is warned of and nothing made under TMPDIR.
 mkdir -m 0755 "$work/home"
