@@ -30,16 +30,8 @@ bool centreWithFrame(QWidget& window)
             WindowManager::of().frameAround(window)) {
         const QMargins margins = inWindowPixels(answer->margins, window.devicePixelRatioF());
         const QPoint client = centredClientArea(monitor, window.size(), margins).topLeft();
-        // Workaround: KWin 5.27 places a window by its own policy where Qt 6.4 has not
-        //   passed a position on to the native window.
-        // Drop when Qt passes a widget's move on before the window is mapped. Guarded by:
-        //   windows_centred_kwin, frame_requests.
-        // The widget's position is its frame's, as far as Qt knows the frame; the
-        // native window's is the client area's, and set so it is the program's
-        // own, which every manager respects (KWin places a window by its own
-        // policy where Qt has not yet passed a position on).
+        // The widget's position is its frame's, as far as Qt knows the frame.
         window.move(client + (window.pos() - window.geometry().topLeft()));
-        window.windowHandle()->setPosition(client);
         return answer->told;
     }
     const QRect frame = window.frameGeometry(), client = window.geometry();
