@@ -157,9 +157,14 @@ void BoardView::tellLater()
 void BoardView::tell()
 {
     tellQueued = false;
-    // Away from the board (a box opening, the names), the situation waits for the cursor.
-    if (!std::exchange(changed, false) || !cell(cursor)->hasFocus() || !takesInput(*this))
+    if (!std::exchange(changed, false))
         return;
+    // Away from the board (a box opening, the names), the situation waits for the
+    // cursor; a refusal is news only now.
+    if (!cell(cursor)->hasFocus() || !takesInput(*this)) {
+        refusal.clear();
+        return;
+    }
     const QString news = takeNews();
     if (!news.isEmpty())
         tellNow(news);

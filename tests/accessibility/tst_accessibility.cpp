@@ -638,6 +638,30 @@ private slots:
             QVERIFY2(!focus.startsWith("cell"), qPrintable(heard.join(", ")));
     }
 
+    // A move refused while the board is away (a press action on the cursor cell
+    // with the menu open) is news then or never: the next cell the cursor reaches
+    // is told with its place alone.
+    void aRefusalAwayIsNotToldLater()
+    {
+        Session run;
+        QVERIFY(run.start());
+        run.enterNames("Ann", "Bob");
+        run.play({1});
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QTest::keyClick(run.cell(1), Qt::Key_Right);
+        QTest::keyClick(run.cell(2), Qt::Key_Left); // on O's mark, the news taken
+        auto* file = run.window.findChild<QMenu*>("fileMenu");
+        QTest::keyClick(run.cell(1), Qt::Key_F10);
+        QTRY_VERIFY(file->isVisible());
+        press(run, 1);
+        QCOMPARE(run.game().marks(Side::X), 0);
+        QCoreApplication::processEvents();
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(run.cell(1)->hasFocus());
+        QTest::keyClick(run.cell(1), Qt::Key_Right);
+        QCOMPARE(of(run.cell(2))->text(QAccessible::Description), "řádek 1 sloupec 2");
+    }
+
     // Moving the cursor tells the cell, its content and its place, and nothing
     // of the turn or the counts, which have not changed.
     void theCursorIsQuiet()
