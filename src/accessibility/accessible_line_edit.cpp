@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility/accessible_line_edit.h"
 
+#include "accessibility/text_offsets.h"
 #include "desktop/modal.h"
 
 #include <QFontMetrics>
@@ -103,8 +104,9 @@ void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* en
 {
     *startOffset = *endOffset = 0;
     if (selectionIndex == 0 && selectionCount() == 1) {
-        *startOffset = entry()->selectionStart();
-        *endOffset = *startOffset + entry()->selectionLength();
+        const QString text = entry()->text();
+        *startOffset = offsetOfUnits(text, entry()->selectionStart());
+        *endOffset = offsetOfUnits(text, entry()->selectionStart() + entry()->selectionLength());
     }
 }
 
@@ -133,19 +135,22 @@ void AccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int e
     const int length = characterCount();
     if (endOffset == -1)
         endOffset = length;
-    if (selectionIndex == 0 && startOffset >= 0 && startOffset <= length && endOffset >= 0
-        && endOffset <= length)
-        entry()->setSelection(startOffset, endOffset - startOffset);
+    if (selectionIndex != 0 || startOffset < 0 || startOffset > length || endOffset < 0
+        || endOffset > length)
+        return;
+    const QString text = entry()->text();
+    const int start = unitsOf(text, startOffset);
+    entry()->setSelection(start, unitsOf(text, endOffset) - start);
 }
 
 int AccessibleLineEdit::cursorPosition() const
 {
-    return entry()->cursorPosition();
+    return offsetOfUnits(entry()->text(), entry()->cursorPosition());
 }
 
 void AccessibleLineEdit::setCursorPosition(int position)
 {
-    entry()->setCursorPosition(position);
+    entry()->setCursorPosition(unitsOf(entry()->text(), position));
 }
 
 QString AccessibleLineEdit::text(int startOffset, int endOffset) const
@@ -154,8 +159,9 @@ QString AccessibleLineEdit::text(int startOffset, int endOffset) const
     // clamped first, so that no offset a reader sends overflows.
     const QString text = entry()->text();
     const qsizetype length = text.size();
-    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, length);
-    const qsizetype end = endOffset == -1 ? length : std::clamp<qsizetype>(endOffset, 0, length);
+    const qsizetype start = std::clamp<qsizetype>(unitsOf(text, startOffset), 0, length);
+    const qsizetype end =
+        endOffset == -1 ? length : std::clamp<qsizetype>(unitsOf(text, endOffset), 0, length);
     return end > start ? text.mid(start, end - start) : QString();
 }
 
@@ -165,8 +171,7 @@ QString AccessibleLineEdit::piece(int offset, QAccessible::TextBoundaryType boun
     *startOffset = *endOffset = -1;
     const QString text = entry()->text();
     const int length = int(text.size());
-    if (offset == -1)
-        offset = length;
+    offset = offset == -1 ? length : unitsOf(text, offset);
     if (offset < 0 || offset > length)
         return {};
     const std::vector<Piece> pieces = piecesOf(text, boundaryType);
@@ -179,11 +184,13 @@ QString AccessibleLineEdit::piece(int offset, QAccessible::TextBoundaryType boun
     const auto index = std::distance(pieces.begin(), at) + step;
     if (index < 0 || index >= std::ssize(pieces)) {
         if (step == 0)
-            *startOffset = *endOffset = length;
+            *startOffset = *endOffset = offsetOfUnits(text, length);
         return {};
     }
-    std::tie(*startOffset, *endOffset) = pieces[std::size_t(index)];
-    return text.mid(*startOffset, *endOffset - *startOffset);
+    const auto [start, end] = pieces[std::size_t(index)];
+    *startOffset = offsetOfUnits(text, start);
+    *endOffset = offsetOfUnits(text, end);
+    return text.mid(start, end - start);
 }
 
 QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -206,7 +213,8 @@ QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryTy
 
 int AccessibleLineEdit::characterCount() const
 {
-    return int(entry()->text().size());
+    const QString text = entry()->text();
+    return offsetOfUnits(text, int(text.size()));
 }
 
 QTextLine AccessibleLineEdit::laidOut() const
@@ -232,6 +240,7 @@ QRect AccessibleLineEdit::characterRect(int offset) const
 {
     // Measured from the cursor, whose place Qt tells, scrolled text included.
     const QString text = entry()->text();
+    offset = unitsOf(text, offset);
     if (offset < 0 || offset >= text.size())
         return {};
     const QFontMetrics metrics(entry()->font());
@@ -245,18 +254,19 @@ QRect AccessibleLineEdit::characterRect(int offset) const
                         qRound(line.cursorToX(now.position))};
     const int left = cursor->rectangle.center().x() + qRound(line.cursorToX(offset)) - cursor->x;
     const QRect character(left, cursor->rectangle.top(),
-                          metrics.horizontalAdvance(text.mid(offset, 1)), cursor->rectangle.height());
+                          metrics.horizontalAdvance(text.mid(offset, text[offset].isHighSurrogate() ? 2 : 1)),
+                          cursor->rectangle.height());
     return QRect(entry()->mapToGlobal(character.topLeft()), character.size());
 }
 
 int AccessibleLineEdit::offsetAtPoint(const QPoint& point) const
 {
-    return entry()->cursorPositionAt(entry()->mapFromGlobal(point));
+    return offsetOfUnits(entry()->text(), entry()->cursorPositionAt(entry()->mapFromGlobal(point)));
 }
 
 void AccessibleLineEdit::scrollToSubstring(int startIndex, int)
 {
-    entry()->setCursorPosition(startIndex);
+    setCursorPosition(startIndex);
 }
 
 QString AccessibleLineEdit::attributes(int, int* startOffset, int* endOffset) const
@@ -287,6 +297,8 @@ void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QStri
     // overflow, and a surrogate pair cut in two become two broken characters).
     QString edited = entry()->text();
     const int length = int(edited.size());
+    startOffset = unitsOf(edited, startOffset);
+    endOffset = unitsOf(edited, endOffset);
     const auto cutsCharacter = [&edited, length](int offset) {
         return offset > 0 && offset < length && edited[offset - 1].isHighSurrogate()
                && edited[offset].isLowSurrogate();

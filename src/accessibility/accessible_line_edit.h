@@ -22,7 +22,8 @@ class QTextLayout;
 // Words are runs of letters, digits and marks; everything else runs between
 // them. Sentences, lines and paragraphs are the whole text: an entry holds one line.
 // Edits through it (a reader's, or any client of the bus) are taken as keys are:
-// on an entry shown and not behind a modal window, over whole characters.
+// on an entry shown and not behind a modal window, over whole characters. Every
+// offset in and out counts as the platform's bridge counts (text_offsets.h).
 class AccessibleLineEdit : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {

@@ -114,6 +114,16 @@ def play(program):
     count = next((n for n in walk(window) if n.get_description() == "Počet znaků X"), None)
     check(count is not None and count.get_role() == Atspi.Role.LABEL, "X's count is no label")
 
+    # A name's offsets as AT-SPI counts them, in characters: an emoji is one.
+    entry = named(window, "Jméno hráče O", Atspi.Role.TEXT)
+    entry.set_text_contents("👍x")
+    wait_for(lambda: entry.get_text(0, -1) == "👍x", "the name set through the bus")
+    check(entry.get_character_count() == 2, f"'👍x' counted {entry.get_character_count()}")
+    check(entry.get_text(1, 2) == "x", f"character 1 of '👍x' is {entry.get_text(1, 2)!r}")
+    entry.delete_text(0, 1)
+    wait_for(lambda: entry.get_text(0, -1) == "x", "the emoji deleted as one character")
+    entry.set_text_contents("")
+
     # Names and OK from the keyboard; the cursor starts at the top left.
     type_text("Ann")
     key("Tab")

@@ -70,6 +70,22 @@ private:
     QAccessible::UpdateHandler previous;
 };
 
+// A text cut as the platform's bridge counts it, one piece an offset: a character
+// (a code point: a surrogate pair is one) for AT-SPI, a UTF-16 unit for UI Automation.
+constexpr bool countsCodePoints = BRIDGE_COUNTS_CODE_POINTS;
+
+QStringList bridgeUnits(const QString& text)
+{
+    QStringList units;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = countsCodePoints && text[i].isHighSurrogate() && i + 1 < text.size()
+                          && text[i + 1].isLowSurrogate();
+        units.append(text.mid(i, pair ? 2 : 1));
+        i += pair ? 1 : 0;
+    }
+    return units;
+}
+
 } // namespace
 
 // What a screen reader learns of the board, and the press action that plays it.
@@ -122,7 +138,11 @@ private slots:
         QCOMPARE(entry->role(), QAccessible::EditableText);
         QAccessibleTextInterface* reading = entry->textInterface();
         QVERIFY(reading);
-        const int length = int(text.size());
+        const QStringList units = bridgeUnits(text);
+        const int length = int(units.size());
+        const auto mid = [&units](int from, int to) {
+            return units.mid(from, to - from).join(QString());
+        };
         QCOMPARE(reading->characterCount(), length);
 
         // The attributes run over the whole text: a reader speaks all of it.
@@ -134,7 +154,7 @@ private slots:
         // pieces before and after it.
         QList<int> pieceOf;
         for (qsizetype piece = 0; piece < words.size(); ++piece)
-            pieceOf += QList<int>(words[piece].size(), int(piece));
+            pieceOf += QList<int>(bridgeUnits(words[piece]).size(), int(piece));
         pieceOf += words.isEmpty() ? -1 : int(words.size() - 1);
         const auto word = [&](int piece) { return words.value(piece); };
 
@@ -154,7 +174,7 @@ private slots:
                                               .arg(kind).arg(step).arg(offset).arg(start)
                                               .arg(end).arg(piece);
                     QVERIFY2(0 <= start && start <= end && end <= length
-                                 ? piece == text.mid(start, end - start)
+                                 ? piece == mid(start, end)
                                  : piece.isEmpty(),
                              qPrintable(where));
                     if (offset == -1) { // the end, as AT-SPI asks for it
@@ -170,10 +190,14 @@ private slots:
                     else if (kind == QAccessible::CharBoundary && step == 0 && offset == length)
                         QVERIFY2(piece.isEmpty() && start == length && end == length,
                                  qPrintable(where));
-                    else if (kind == QAccessible::CharBoundary && step == 0)
-                        QVERIFY2(piece == text.mid(offset, text[offset].isHighSurrogate() ? 2 : 1)
-                                     || text[offset].isLowSurrogate(),
+                    else if (kind == QAccessible::CharBoundary && step == 0) {
+                        // A unit that is half a surrogate pair (UTF-16) reads as the pair.
+                        const QString unit = units[offset];
+                        const bool half = unit.size() == 1 && unit[0].isSurrogate();
+                        QVERIFY2(half ? piece == mid(offset, offset + 2) || unit[0].isLowSurrogate()
+                                      : piece == unit,
                                  qPrintable(where));
+                    }
                     else if (kind != QAccessible::CharBoundary && step == 0)
                         QVERIFY2(piece == text, qPrintable(where));
                 }
@@ -187,7 +211,7 @@ private slots:
         typed->setCursorPosition(0);
         for (int offset = 0; offset < measured; ++offset)
             fromTheStart += reading->characterRect(offset);
-        typed->setCursorPosition(length);
+        typed->setCursorPosition(int(text.size()));
         for (int offset = 0; offset < measured; ++offset)
             fromTheEnd += reading->characterRect(offset);
         if (typed->width() > typed->fontMetrics().horizontalAdvance(text) + 10)
@@ -216,12 +240,21 @@ private slots:
         QTest::newRow("a delete from -1") << abc << -1 << 3 << QString() << "" << 0;
         QTest::newRow("a delete past the end") << abc << 2 << 100 << QString() << "" << 0;
         QTest::newRow("an insert at INT_MAX") << abc << INT_MAX << INT_MAX << "Z" << "" << 0;
-        QTest::newRow("an insert inside a surrogate pair")
-            << QString("👍x") << 1 << 1 << "Z" << "" << 0;
-        QTest::newRow("a delete of half a surrogate pair")
-            << QString("👍x") << 1 << 3 << QString() << "" << 0;
-        QTest::newRow("a delete of a whole surrogate pair")
-            << QString("👍x") << 0 << 2 << QString() << "x" << 0;
+        // An emoji is one offset to AT-SPI, two to UI Automation (the cursor is Qt's,
+        // in UTF-16 units); half of one is never kept.
+        const int emoji = countsCodePoints ? 1 : 2;
+        QTest::newRow("a delete of a whole emoji")
+            << QString("👍x") << 0 << emoji << QString() << "x" << 0;
+        QTest::newRow("an insert after an emoji")
+            << QString("👍x") << emoji << emoji << "Z" << "👍Zx" << 3;
+        QTest::newRow("a delete of the letter after an emoji")
+            << QString("👍x") << emoji << emoji + 1 << QString() << "👍" << 2;
+        if (!countsCodePoints) {
+            QTest::newRow("an insert inside a surrogate pair")
+                << QString("👍x") << 1 << 1 << "Z" << "" << 0;
+            QTest::newRow("a delete of half a surrogate pair")
+                << QString("👍x") << 1 << 3 << QString() << "" << 0;
+        }
     }
 
     void nameEntryEdits()
@@ -248,6 +281,45 @@ private slots:
             editing->replaceText(start, end, inserted);
         QCOMPARE(typed->text(), result.isEmpty() ? text : result);
         QCOMPARE(typed->cursorPosition(), cursor);
+    }
+
+    // Every call counts offsets as the bridge does (AT-SPI: "👍x" holds 2
+    // characters), and gives nothing of half a character.
+    void offsetsCountAsTheBridgeDoes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an emoji first") << QString("👍x");
+        QTest::newRow("two emoji") << QString("a😀🎉b");
+        QTest::newRow("a letter with a combining mark") << QString("e\u0301x");
+        QTest::newRow("Ana") << QString("Ana");
+    }
+
+    void offsetsCountAsTheBridgeDoes()
+    {
+        QFETCH(QString, text);
+        activateAccessibility();
+        Session run;
+        QVERIFY(run.start());
+        QLineEdit* typed = run.nameEntry(Side::O);
+        typed->setText(text);
+        QAccessibleInterface* entry = of(typed);
+        QAccessibleTextInterface* reading = entry->textInterface();
+        const QStringList units = bridgeUnits(text);
+        QCOMPARE(reading->characterCount(), int(units.size()));
+        for (int offset = 0; offset < int(units.size()); ++offset)
+            QCOMPARE(reading->text(offset, offset + 1), units[offset]);
+        typed->setCursorPosition(int(text.size()));
+        QCOMPARE(reading->cursorPosition(), int(units.size()));
+        reading->setCursorPosition(1);
+        QCOMPARE(typed->cursorPosition(), int(units[0].size()));
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        typed->setFocus();
+        QVERIFY(typed->hasFocus()); // a selection is told only where the focus is
+        reading->setSelection(0, 1, 2);
+        QCOMPARE(typed->selectedText(), units[1]);
+        int start = -1, end = -1;
+        reading->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(1, 2));
     }
 
     // A reader's ranges outside the name, reversed or at the ends of int: a read
