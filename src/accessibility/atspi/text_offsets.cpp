@@ -2,14 +2,24 @@
 #include "accessibility/text_offsets.h"
 
 #include <climits>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-// The UTF-16 units of the character that starts at `at`: a surrogate pair is one.
-int unitsAt(const QString& text, qsizetype at)
+// From the text's start, a character at a time (a surrogate pair is one), until
+// `units` UTF-16 units or `characters` characters are passed: how many of each.
+std::pair<qsizetype, int> walk(const QString& text, qsizetype units, int characters)
 {
-    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2
-                                                                                               : 1;
+    qsizetype unit = 0;
+    int character = 0;
+    while (unit < text.size() && unit < units && character < characters) {
+        const bool pair = text[unit].isHighSurrogate() && unit + 1 < text.size()
+                          && text[unit + 1].isLowSurrogate();
+        unit += pair ? 2 : 1;
+        ++character;
+    }
+    return {unit, character};
 }
 
 } // namespace
@@ -18,12 +28,7 @@ int unitsOf(const QString& text, int offset)
 {
     if (offset < 0)
         return offset;
-    qsizetype units = 0;
-    int characters = 0;
-    while (units < text.size() && characters < offset) {
-        units += unitsAt(text, units);
-        ++characters;
-    }
+    const auto [units, characters] = walk(text, text.size(), offset);
     const qsizetype past = qsizetype(offset) - characters; // beyond the end
     return units + past > INT_MAX ? INT_MAX : int(units + past);
 }
@@ -32,11 +37,6 @@ int offsetOfUnits(const QString& text, int units)
 {
     if (units < 0)
         return units;
-    int characters = 0;
-    qsizetype at = 0;
-    while (at < text.size() && at < units) {
-        at += unitsAt(text, at);
-        ++characters;
-    }
-    return characters + int(units - qMin<qsizetype>(at, units));
+    const auto [passed, characters] = walk(text, units, INT_MAX);
+    return characters + int(units - std::min<qsizetype>(passed, units));
 }
