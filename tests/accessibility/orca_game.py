@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from desktop_session import cells, click_on, key as press_keys, type_text as type_letters
+from desktop_session import Atspi, cells, key as press_keys, type_text as type_letters
 
 work = os.environ["TEST_WORK"]
 log_path = os.path.join(work, "orca.log")
@@ -113,6 +113,18 @@ def key(*names):
 
 def type_text(text):
     type_letters(text, before_each=orca_at_rest)
+
+
+def click(node):
+    """A click on the node, pressed and released with Orca at rest between, as a
+    person's click is long enough for: Orca handles a press after the game has
+    handled its release only when starved, and then takes the cell, focused by
+    then, for where it already is, and says nothing of it."""
+    extents = node.get_extents(Atspi.CoordType.SCREEN)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"], check=True)
+    orca_at_rest()
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
 
 
 def hear(speech, keys, wanted, what):
@@ -382,7 +394,7 @@ def win_as_the_maker(speech):
             cursor_on(speech, 2, 2, "prázdné", "the cursor under Zud's second mark")
         news = f"Na řadě je O Zud. Počet znaků O {column} X {column}"
         speech.mark()
-        click_on(cells()[10 + column][0])
+        click(cells()[10 + column][0])
         speech.wait_for(news, f"Eva's click {column}")
         orca_at_rest()
         said = speech.since()
