@@ -13,7 +13,8 @@
 namespace {
 
 // Places the window so that it lies centred on its monitor with its frame.
-// Returns whether the frame was known.
+// Returns whether it lies there for good: the frame known, or left for the
+// manager to centre.
 bool centreWithFrame(QWidget& window)
 {
     const QRect monitor = monitorFor(window)->geometry();
@@ -28,11 +29,14 @@ bool centreWithFrame(QWidget& window)
     }
     if (const std::optional<WindowManager::Frame> answer =
             WindowManager::of().frameAround(window)) {
-        const QMargins margins = inWindowPixels(answer->margins, window.devicePixelRatioF());
+        // A frame not known for sure is best left for the manager to centre.
+        const bool managerCentres = !answer->told && WindowManager::of().centreFrameAtMap(window);
+        const QMargins margins =
+            managerCentres ? QMargins() : inWindowPixels(answer->margins, window.devicePixelRatioF());
         const QPoint client = centredClientArea(monitor, window.size(), margins).topLeft();
         // The widget's position is its frame's, as far as Qt knows the frame.
         window.move(client + (window.pos() - window.geometry().topLeft()));
-        return answer->told;
+        return answer->told || managerCentres;
     }
     const QRect frame = window.frameGeometry(), client = window.geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
@@ -42,14 +46,15 @@ bool centreWithFrame(QWidget& window)
     return frame != client;
 }
 
-// Workaround: KWin 5.27 tells no frame in advance and frames a program's first window
-//   unforeseen.
-// Drop when KWin answers _NET_REQUEST_FRAME_EXTENTS. Guarded by: windows_centred_kwin,
-//   moved_window_kwin.
+// Workaround: i3 4.22 tells no frame in advance and frames a program's first window
+//   where it cannot be foreseen; openbox 3.6, busy, answers a frame request late.
+// Drop when every manager tells the frame in advance or centres it by the window's
+//   gravity. Guarded by: windows_centred_i3, moved_window_i3,
+//   windows_centred_openbox_two_monitors.
 // Centres a window placed without its frame again once the manager has framed it
-// (a manager that tells no frame in advance, such as KWin, frames the first
-// window of a program unforeseen). Where the manager never tells a frame, it is
-// not waited for: every move, the player's too, would be undone.
+// (i3 frames the first window of a program unforeseen, and keeps to no gravity).
+// Where the manager never tells a frame, it is not waited for: every move, the
+// player's too, would be undone.
 class CentreWhenFramed : public QObject {
 public:
     using QObject::QObject;
@@ -80,8 +85,11 @@ void followScreen(QWidget& window)
     if (!native || native->property(followed).isValid())
         return;
     native->setProperty(followed, true);
-    const auto placeAgain = [&window] {
-        if (window.isVisible() && !monitorFor(window)->geometry().contains(window.frameGeometry()))
+    // Not before the window is exposed: as it is framed, Qt tells it for a moment
+    // at the frame's corner, on whatever screen lies there.
+    const auto placeAgain = [&window, native] {
+        if (window.isVisible() && native->isExposed()
+            && !monitorFor(window)->geometry().contains(window.frameGeometry()))
             centreOnScreen(window);
     };
     const auto followGeometry = [native, placeAgain](QScreen* screen) {

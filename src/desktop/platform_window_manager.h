@@ -12,6 +12,7 @@ void makePlatformWindowManager();
 class NoWindowManager : public WindowManager {
 public:
     std::optional<Frame> frameAround(QWidget&) override { return std::nullopt; }
+    bool centreFrameAtMap(QWidget&) override { return false; }
     bool tellsFrames() override { return false; }
     void reclaimKeyboardFocus(QWidget&) override {}
 };

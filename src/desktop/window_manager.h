@@ -29,6 +29,12 @@ public:
     // native window.
     virtual std::optional<Frame> frameAround(QWidget& window) = 0;
 
+    // Where no frame can be learnt in advance: asks the manager to centre the
+    // frame it puts around the window, as it maps it, on the client area's
+    // centre, and says whether it will. The client area is then to be centred
+    // alone. Call it before the window is shown.
+    virtual bool centreFrameAtMap(QWidget& window) = 0;
+
     // True while a manager runs that tells the frames it draws, so that a frame
     // not told yet is worth waiting for.
     virtual bool tellsFrames() = 0;

@@ -40,7 +40,11 @@ def main():
             close_with_enter(wait_for(lambda: shown_x_window(BOX_TITLE), f"the {notice} notice"))
         main_window = wait_for(lambda: shown_x_window(MAIN_TITLE), "the main window")
         subprocess.run(["xdotool", "windowmove", str(main_window), *map(str, MOVED_TO)], check=True)
-        wait_for(lambda: place(main_window) == MOVED_TO, f"the main window moved to {MOVED_TO}", 10)
+        # The frame's corner or the client area's goes there, as the window's
+        # gravity says.
+        moved = wait_for(lambda: (at := place(main_window))[0] == MOVED_TO[0]
+                         and MOVED_TO[1] <= at[1] <= MOVED_TO[1] + 100 and at,
+                         f"the main window moved to {MOVED_TO}", 10)
         # The focus to High Scores and back.
         subprocess.run(["xdotool", "windowactivate", "--sync", str(main_window)], check=True)
         key("F10", "Right", "Return")  # High Scores: a manager may keep Alt+letter for itself
@@ -49,10 +53,10 @@ def main():
         # Where a move would be undone, it is undone as the window's events come in.
         end = time.monotonic() + 2
         while time.monotonic() < end:
-            if place(main_window) != MOVED_TO:
+            if place(main_window) != moved:
                 raise SystemExit(f"FAIL: the main window moved back to {place(main_window)}")
             time.sleep(0.1)
-        print(f"moved to {MOVED_TO} under {manager}, and still there after High Scores")
+        print(f"moved to {moved} under {manager}, and still there after High Scores")
 
 
 if __name__ == "__main__":

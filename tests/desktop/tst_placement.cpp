@@ -82,38 +82,48 @@ private slots:
 
     // Each answer a manager may give, from the seam: where a 353 x 206 window is
     // placed before it is shown, and whether it waits to be centred again once
-    // framed (KWin's way: no frame told at first, then the frame as it is drawn).
+    // framed (no frame told at first, then the frame as it is drawn), where the
+    // manager cannot be left to centre the frame itself.
     void answersOfTheManager_data()
     {
         QTest::addColumn<std::optional<Frame>>("first");
         QTest::addColumn<bool>("tells");
+        QTest::addColumn<bool>("centresAtMap");
         QTest::addColumn<QPoint>("placed"); // the client area's top-left corner
         QTest::addColumn<bool>("waits");
         const QMargins titleBar(1, 24, 1, 1);
-        QTest::newRow("a frame at once") << std::optional(Frame{titleBar, true}) << true
+        QTest::newRow("a frame at once") << std::optional(Frame{titleBar, true}) << true << false
                                          << QPoint(335, 292) << false;
-        QTest::newRow("zeros, told") << std::optional(Frame{{}, true}) << true << QPoint(335, 281)
-                                     << false;
+        QTest::newRow("zeros, told") << std::optional(Frame{{}, true}) << true << false
+                                     << QPoint(335, 281) << false;
         QTest::newRow("none yet from a manager that tells frames")
-            << std::optional(Frame{{}, false}) << true << QPoint(335, 281) << true;
+            << std::optional(Frame{{}, false}) << true << false << QPoint(335, 281) << true;
+        QTest::newRow("none yet, the manager centring the frame as it maps the window (KWin)")
+            << std::optional(Frame{{}, false}) << true << true << QPoint(335, 281) << false;
+        QTest::newRow("a guess, the manager centring the frame (GNOME Shell)")
+            << std::optional(Frame{titleBar, false}) << true << true << QPoint(335, 281) << false;
+        QTest::newRow("a frame at once, the manager able to centre it")
+            << std::optional(Frame{titleBar, true}) << true << true << QPoint(335, 292) << false;
         QTest::newRow("none ever: a manager that tells no frames (dwm, i3, a killed one's leftovers)")
-            << std::optional(Frame{{}, false}) << false << QPoint(335, 281) << false;
+            << std::optional(Frame{{}, false}) << false << false << QPoint(335, 281) << false;
         QTest::newRow("absurd: 10,000 pixels")
-            << std::optional(Frame{{10000, 10000, 10000, 10000}, true}) << true << QPoint(335, 281)
-            << false;
+            << std::optional(Frame{{10000, 10000, 10000, 10000}, true}) << true << false
+            << QPoint(335, 281) << false;
         QTest::newRow("no window manager to ask (Wayland, offscreen)")
-            << std::optional<Frame>() << false << QPoint(335, 281) << false;
+            << std::optional<Frame>() << false << false << QPoint(335, 281) << false;
     }
 
     void answersOfTheManager()
     {
         QFETCH(std::optional<Frame>, first);
         QFETCH(bool, tells);
+        QFETCH(bool, centresAtMap);
         QFETCH(QPoint, placed);
         QFETCH(bool, waits);
         auto* manager = new FakeWindowManager;
         manager->answer = first;
         manager->tells = tells;
+        manager->centresAtMap = centresAtMap;
         QWidget window(nullptr, Qt::FramelessWindowHint); // the fake's frame alone
         window.resize(353, 206);
         centreOnScreen(window);

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: MIT
+#include "desktop/centring.h"
 #include "desktop/x11/dwm.h"
+#include "desktop/x11/fluxbox.h"
 #include "desktop/x11/gnome_shell.h"
 #include "desktop/x11/i3.h"
 #include "desktop/x11/kwin.h"
+#include "desktop/x11/openbox.h"
 #include "desktop/x11/x11_connection.h"
+#include "desktop/x11/x11_frames.h"
 #include "desktop/x11/x11_window_manager.h"
 
+#include <QScopeGuard>
+#include <QScreen>
 #include <QtTest>
+#include <QWidget>
 
 #include <cstring>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -70,7 +78,8 @@ private slots:
             << QByteArray("GNOME Shell") << QByteArray(typeid(GnomeShell).name());
         QTest::newRow("i3") << QByteArray("i3") << QByteArray(typeid(I3).name());
         QTest::newRow("dwm") << QByteArray("dwm") << QByteArray(typeid(Dwm).name());
-        QTest::newRow("openbox") << QByteArray("Openbox") << common;
+        QTest::newRow("openbox") << QByteArray("Openbox") << QByteArray(typeid(Openbox).name());
+        QTest::newRow("fluxbox") << QByteArray("Fluxbox") << QByteArray(typeid(Fluxbox).name());
         QTest::newRow("mutter") << QByteArray("Mutter") << common;
         QTest::newRow("names are exact") << QByteArray("kwin") << common;
         QTest::newRow("a longer name") << QByteArray("i3bar") << common;
@@ -113,6 +122,64 @@ private slots:
         QVERIFY(!manager->tellsFrames());
         xcb_destroy_window(connection(), i3);
         xcb_flush(connection());
+    }
+
+    // A window whose frame cannot be learnt before its map is left for the manager
+    // to centre, frame and all, by CenterGravity, where the manager keeps to it;
+    // the hints the manager reads as it maps the window are ours, not Qt's.
+    void centredByGravityWhereTheFrameIsUnknown_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("byGravity");
+        QTest::newRow("KWin, which tells no frame in advance") << QByteArray("KWin") << true;
+        QTest::newRow("a manager of no ways of its own") << QByteArray("Marco") << true;
+        QTest::newRow("i3, which ignores the gravity") << QByteArray("i3") << false;
+        QTest::newRow("openbox, which misplaces by it") << QByteArray("Openbox") << false;
+        QTest::newRow("no manager") << QByteArray() << false;
+    }
+
+    void centredByGravityWhereTheFrameIsUnknown()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, byGravity);
+        // The test plays the manager on a connection of its own: the map comes to it
+        // as a request, as it comes to a manager.
+        const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connected(
+            xcb_connect(nullptr, nullptr), &xcb_disconnect);
+        xcb_connection_t* manager = connected.get();
+        const uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+        QVERIFY(!xcb_request_check(manager, xcb_change_window_attributes_checked(
+                                                manager, root(), XCB_CW_EVENT_MASK, &redirect)));
+        auto* ours = new X11WindowManager(connection());
+        const xcb_window_t check = name.isEmpty() ? xcb_window_t(XCB_WINDOW_NONE)
+                                                  : pretendManager(name.constData(), {});
+        const auto gone = qScopeGuard([check] {
+            if (check != XCB_WINDOW_NONE)
+                xcb_destroy_window(connection(), check);
+            xcb_flush(connection());
+        });
+        QTRY_COMPARE(ours->managerName(), name);
+
+        QWidget window;
+        window.setFixedSize(200, 100);
+        centreOnScreen(window);
+        window.show();
+        const auto id = xcb_window_t(window.winId());
+        for (bool asked = false; !asked;) {
+            const Owned<xcb_generic_event_t> event(xcb_wait_for_event(manager), &std::free);
+            QVERIFY(event);
+            asked = (event->response_type & 0x7f) == XCB_MAP_REQUEST
+                    && reinterpret_cast<xcb_map_request_event_t*>(event.get())->window == id;
+        }
+        // Read as the manager reads it; were the server left held, this would hang.
+        const Reply hints = windowProperty(manager, id, XCB_ATOM_WM_NORMAL_HINTS,
+                                           XCB_ATOM_WM_SIZE_HINTS, 18);
+        QVERIFY(hints && xcb_get_property_value_length(hints.get()) == 18 * 4);
+        const auto* field = static_cast<const uint32_t*>(xcb_get_property_value(hints.get()));
+        QCOMPARE(field[17] == XCB_GRAVITY_CENTER, byGravity);
+        if (byGravity) { // the client area centred alone, for the manager to frame
+            QCOMPARE(window.geometry().center(), window.screen()->geometry().center());
+        }
     }
 };
 

@@ -39,11 +39,13 @@ from gi.repository import Atspi  # noqa: E402
 
 # Managers whose frames are mapped in place and at their size, so that where a
 # frame lay as it was first mapped is where the player first saw the window
-# (mutter and KWin map a frame first and size it after). Fluxbox tells a frame,
-# and i3 shows one, only once the window is mapped: the first window is centred
-# again then, once.
+# (mutter and KWin map a frame first and size it after). i3 shows a frame only
+# once the window is mapped and places it by no rule the game can follow: the
+# first window is centred again then, once.
 FIRST_MAPS_READ = {"openbox", "xfwm4", "fluxbox", "i3"}
-FIRST_WINDOW_FRAMED_LATE = {"fluxbox", "i3"}
+FIRST_WINDOW_FRAMED_LATE = {"i3"}
+# A frame moved by no more than this was not seen to move.
+STILL_WITHIN = 1
 
 option = sys.argv[3] if len(sys.argv) > 3 else ""
 two_monitors = option == "two-monitors"
@@ -114,7 +116,7 @@ class FirstMaps:
         self.server = x_server()
         self.server.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.server.sync()
-        self.lately, self.first = {}, {}
+        self.lately, self.first, self.moves = {}, {}, {}
         threading.Thread(target=self.watch, daemon=True).start()
 
     def watch(self):
@@ -122,10 +124,21 @@ class FirstMaps:
             event = self.server.next_event()
             if event.type in (X.CreateNotify, X.ConfigureNotify):
                 border = 2 * event.border_width
-                self.lately[event.window.id] = (event.x, event.y, event.width + border,
-                                                event.height + border)
+                place = (event.x, event.y, event.width + border, event.height + border)
+                before = self.lately.get(event.window.id)
+                # A move: the same size somewhere else. A frame that grows around
+                # its client as it is drawn (mutter, KWin) is not seen to move.
+                if (event.window.id in self.first and before and before[2:] == place[2:]
+                        and max(abs(place[0] - before[0]), abs(place[1] - before[1]))
+                        > STILL_WITHIN):
+                    self.moves.setdefault(event.window.id, []).append((before, place))
+                self.lately[event.window.id] = place
             elif event.type == X.MapNotify and event.window.id in self.lately:
                 self.first.setdefault(event.window.id, self.lately[event.window.id])
+
+    def moves_of(self, frame):
+        """Each move of the frame (its id) since it was first mapped: (from, to)."""
+        return list(self.moves.get(frame, []))
 
     def frame_window(self, window):
         """The window on the root (the manager's frame) that holds this one."""
@@ -149,11 +162,19 @@ def check_place(what, frame):
           f"{what} not centred: its frame {width}x{height}+{x}+{y} is off by {off_x:+}, {off_y:+}")
 
 
+# Each frame checked, and what it shows: its moves are read once the game is
+# over, as a move may come a moment after the window is shown. The moves of a
+# frame the test then moves itself are read before it does.
+checked_frames, moves_read = {}, {}
+
+
 def check_centred(what, title):
     check_place(what, frame_of(title))
     manager = sys.argv[1]
-    if manager not in FIRST_MAPS_READ or (title == MAIN_TITLE
-                                          and manager in FIRST_WINDOW_FRAMED_LATE):
+    if title == MAIN_TITLE and manager in FIRST_WINDOW_FRAMED_LATE:
+        return
+    checked_frames.setdefault(first_maps.frame_window(shown_window(title)).id, what)
+    if manager not in FIRST_MAPS_READ:
         return
     first = first_maps.frame_of(title)
     check(first is not None, f"{what}: no first map seen")
@@ -225,9 +246,18 @@ def play():
     check_centred("About", "About ...")
 
 
+def check_never_moved():
+    for frame, what in checked_frames.items():
+        moves = moves_read.get(frame, first_maps.moves_of(frame))
+        check(not moves, f"{what} moved after it was first shown: {moves}")
+
+
 def move_to_the_right_monitor():
     global monitor_centre
     window = shown_window(MAIN_TITLE)
+    # From here on its moves are the test's own.
+    frame = first_maps.frame_window(window).id
+    moves_read[frame] = first_maps.moves_of(frame)
     subprocess.run(["xdotool", "windowmove", window, str(MONITOR[0] + 100), "100"], check=True)
     wait_for(lambda: frame_of(MAIN_TITLE)[0] >= MONITOR[0],
              "the main window on the right monitor", 10)
@@ -247,6 +277,7 @@ def main():
     with game_under(manager_command(sys.argv[1]), sys.argv[2]):
         wait_for(main_window, "the main window")
         play()
+        check_never_moved()
     all_checks_passed(f"placement and the keyboard after the boxes under {sys.argv[1]}")
 
 

@@ -13,12 +13,14 @@ class FakeWindowManager : public WindowManager {
 public:
     std::optional<Frame> answer;
     bool tells = false;
+    bool centresAtMap = false;
 
     std::optional<Frame> frameAround(QWidget& window) override
     {
         window.winId();
         return answer;
     }
+    bool centreFrameAtMap(QWidget&) override { return centresAtMap; }
     bool tellsFrames() override { return tells; }
     void reclaimKeyboardFocus(QWidget&) override {}
 };

@@ -9,6 +9,7 @@
 class WindowsWindowManager : public WindowManager {
 public:
     std::optional<Frame> frameAround(QWidget& window) override;
+    bool centreFrameAtMap(QWidget&) override { return false; }
     bool tellsFrames() override { return true; }
     void reclaimKeyboardFocus(QWidget&) override {}
 };

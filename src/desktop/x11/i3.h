@@ -14,6 +14,7 @@ public:
     explicit I3(xcb_connection_t* connection) : connection(connection) {}
 
     std::optional<WindowManager::Frame> ownFrame(xcb_window_t window) override;
+    bool centresByGravity() const override { return false; }
     bool drawsUntoldFrames() const override { return true; }
 
 private:

@@ -26,6 +26,12 @@ public:
     {
         return {margins, true};
     }
+    // False where the manager lists _NET_REQUEST_FRAME_EXTENTS but does not answer
+    // it before the window is mapped.
+    virtual bool answersFrameRequests() const { return true; }
+    // True where the manager keeps the centre of a window mapped with ICCCM's
+    // CenterGravity where the client area asked it to be, frame and all.
+    virtual bool centresByGravity() const { return true; }
     // True where the manager draws frames it never tells.
     virtual bool drawsUntoldFrames() const { return false; }
     // The X focus given to a window of ours behind a modal box.

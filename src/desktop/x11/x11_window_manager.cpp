@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -142,10 +144,102 @@ std::optional<WindowManager::Frame> X11WindowManager::frameAround(QWidget& windo
             frame = shown;
     if (frame)
         return Frame{*frame, true};
-    if (!supportsRequest)
+    if (!supportsRequest || !ways->answersFrameRequests())
         return Frame{};
     const std::optional<QMargins> foretold = ask(id);
     return foretold ? ways->foretold(id, *foretold) : Frame{};
+}
+
+namespace {
+
+// Holds the server from the moment the window is about to be mapped until Qt has
+// written its hints and mapped it, then puts CenterGravity in the hints: the
+// manager, which reads them as it maps the window, reads ours. Once the window is
+// shown, Qt's own are put back, so that a move asked of the manager later (Qt's,
+// or another program's) means what it meant.
+class CentreGravityAtMap : public QObject {
+public:
+    CentreGravityAtMap(QWidget& window, xcb_connection_t* connection)
+        : QObject(&window), connection(connection)
+    {
+        setObjectName(QStringLiteral("centreGravityAtMap"));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(parent());
+        if (watched == window && event->type() == QEvent::Show && !event->spontaneous()
+            && !grabbed) {
+            grabbed = true;
+            xcb_grab_server(connection);
+        } else if (watched == window && event->type() == QEvent::ShowToParent && grabbed) {
+            // Qt has mapped it.
+            window->removeEventFilter(this);
+            qtHints = hints();
+            if (qtHints.size() == fields) {
+                std::vector<uint32_t> ours = qtHints;
+                ours[0] |= gravityGiven;
+                ours[fields - 1] = XCB_GRAVITY_CENTER;
+                write(ours);
+                window->windowHandle()->installEventFilter(this);
+            }
+            xcb_ungrab_server(connection);
+            xcb_flush(connection);
+            if (qtHints.size() != fields)
+                deleteLater();
+        } else if (watched == window->windowHandle() && event->type() == QEvent::Expose) {
+            // Shown, so placed: the manager read ours as it mapped it.
+            watched->removeEventFilter(this);
+            if (const std::vector<uint32_t> now = hints();
+                now.size() == fields && now[fields - 1] == XCB_GRAVITY_CENTER)
+                write(qtHints); // unless Qt wrote its own again meanwhile
+            xcb_flush(connection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    // WM_NORMAL_HINTS: 18 fields, the flags first and the gravity last.
+    static constexpr uint32_t fields = 18, gravityGiven = 1u << 9;
+
+    xcb_window_t id() const { return xcb_window_t(static_cast<QWidget*>(parent())->winId()); }
+
+    std::vector<uint32_t> hints() const
+    {
+        const Reply reply = windowProperty(connection, id(), XCB_ATOM_WM_NORMAL_HINTS,
+                                           XCB_ATOM_WM_SIZE_HINTS, fields);
+        if (!reply || reply->format != 32
+            || xcb_get_property_value_length(reply.get()) != int(fields * 4))
+            return {};
+        const auto* field = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        return {field, field + fields};
+    }
+
+    void write(const std::vector<uint32_t>& field)
+    {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id(), XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, fields, field.data());
+    }
+
+    xcb_connection_t* connection;
+    bool grabbed = false;
+    std::vector<uint32_t> qtHints;
+};
+
+} // namespace
+
+bool X11WindowManager::centreFrameAtMap(QWidget& window)
+{
+    if (check == XCB_WINDOW_NONE || !ways->centresByGravity()
+        || (window.windowHandle() && window.windowHandle()->isVisible()))
+        return false;
+    if (!window.findChild<QObject*>(QStringLiteral("centreGravityAtMap"),
+                                    Qt::FindDirectChildrenOnly))
+        new CentreGravityAtMap(window, connection);
+    return true;
 }
 
 bool X11WindowManager::tellsFrames()
@@ -158,15 +252,14 @@ void X11WindowManager::reclaimKeyboardFocus(QWidget& window)
     ways->reclaimKeyboardFocus(window);
 }
 
-// Workaround: mutter 43 answers a frame request with zeros, then the frame; fluxbox 1.3
-//   sets the frame extents only once the window is mapped.
+// Workaround: mutter 43 answers a frame request with zeros, then the frame.
 // Drop when every manager that takes the request answers it with the frame at once.
-//   Guarded by: frame_requests, windows_centred_mutter, windows_centred_fluxbox.
+//   Guarded by: frame_requests, windows_centred_mutter.
 // Sends _NET_REQUEST_FRAME_EXTENTS and waits for the manager to set the property,
 // for a fifth of a second at most. Mutter may set zeros first and the frame a
 // moment later; zeros all the wait long are the answer, taken at once from then
-// on. A manager that let the wait pass unanswered (fluxbox sets the extents only
-// once the window is mapped) is not asked again: each window would wait as long.
+// on. A manager that let the wait pass unanswered is not asked again: each
+// window would wait as long.
 std::optional<QMargins> X11WindowManager::ask(xcb_window_t window)
 {
     if (!answers)

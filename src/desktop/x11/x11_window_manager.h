@@ -27,6 +27,9 @@ public:
     // Creates the native window.
     std::optional<Frame> frameAround(QWidget& window) override;
 
+    // Where a manager runs that keeps a window's centre by its gravity.
+    bool centreFrameAtMap(QWidget& window) override;
+
     // Told where the manager lists _NET_FRAME_EXTENTS among what it supports, or
     // draws frames of its own it never tells.
     bool tellsFrames() override;
