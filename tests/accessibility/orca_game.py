@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from desktop_session import Atspi, cells, key as press_keys, type_text as type_letters
+from desktop_session import Atspi, cells, end_as_a_player, key as press_keys, type_text as type_letters
 
 work = os.environ["TEST_WORK"]
 log_path = os.path.join(work, "orca.log")
@@ -431,11 +431,13 @@ def main():
         started.append(orca)
         speech = Speech(orca)
         speech.wait_for("Screen reader on", "that it is on")
-        started.append(subprocess.Popen(
+        game = subprocess.Popen(
             [sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        ))
+        )
+        started.append(game)
         play(speech)
         win_as_the_maker(speech)
+        end_as_a_player(game)
         if decoy.poll() is not None:
             raise SystemExit(f"FAIL: the other Orca ended ({decoy.returncode})")
         print("a keyboard game heard through Orca, beside another Orca of the user: every check passed")

@@ -11,7 +11,8 @@ import re
 import subprocess
 import sys
 
-from desktop_session import MAIN_TITLE, Atspi, box_saying, has_state, key, main_window, wait_for
+from desktop_session import (MAIN_TITLE, Atspi, box_saying, end_as_a_player, has_state, key,
+                             main_window, wait_for, walk)
 
 work = os.environ["TEST_WORK"]
 socket = "trebuzna-test"
@@ -79,6 +80,7 @@ def on_xwayland(program, display):
         wait_for(lambda: window_on(display), "the window on XWayland's display")
         wait_for(centred, "the window in the middle of the screen")
         print(f"on XWayland {display}: centre {seen[-1]} (first seen at {seen[0]})", flush=True)
+        end_as_a_player(game, display)
     finally:
         game.kill()
         game.wait()
@@ -86,7 +88,11 @@ def on_xwayland(program, display):
 
 def native_wayland(program, display):
     # Chosen on the command line, with XWayland there all the same.
-    game = run_game(program, {"DISPLAY": display}, ["-platform", "wayland"])
+    # Under the sanitizers, what Qt's Wayland client leaves at exit is told from
+    # the game's leaks (tests/support/lsan.supp) by whole stacks only.
+    whole_stacks = os.environ.get("ASAN_OPTIONS", "") + ":fast_unwind_on_malloc=0"
+    game = run_game(program, {"DISPLAY": display, "ASAN_OPTIONS": whole_stacks},
+                    ["-platform", "wayland"])
     try:
         # Keys reach weston through its window on the Xvfb display.
         subprocess.run(["xdotool", "mousemove", str(screen[0] // 2), str(screen[1] // 2)], check=True)
@@ -106,6 +112,22 @@ def native_wayland(program, display):
         print("native Wayland: a keyboard game reached its victory", flush=True)
         if game.poll() is not None:
             raise SystemExit("FAIL: the game ended")
+        # Ended from its menu, as a player on Wayland ends it.
+        key("Return")
+        wait_for(lambda: not box_saying("Výtězem je: Ann"), "the victory message to close")
+        wait_for(lambda: (window := main_window()) and has_state(window, Atspi.StateType.ACTIVE),
+                 "the main window active after the victory message")
+        key("alt+s")
+        wait_for(lambda: (window := main_window()) and any(
+            node.get_name() == "Zavřít" and has_state(node, Atspi.StateType.SHOWING)
+            for node in walk(window) if node), "the menu Soubor open")
+        key("z")
+        try:
+            status = game.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            status = "still running"
+        if status != 0:
+            raise SystemExit(f"FAIL: the game ended with {status} when closed from its menu")
     finally:
         game.kill()
         game.wait()

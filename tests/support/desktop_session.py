@@ -14,7 +14,8 @@ import subprocess
 import time
 
 import gi
-from Xlib import display
+from Xlib import X, display
+from Xlib.protocol import event as x_event
 from Xlib.support import unix_connect
 
 gi.require_version("Atspi", "2.0")
@@ -41,9 +42,10 @@ def _abstract_socket(name, protocol, host, number):
 unix_connect.get_socket = _abstract_socket
 
 
-def x_server():
-    """A connection to the test's own X server, whatever lies in /tmp/.X11-unix."""
-    return display.Display()
+def x_server(name=None):
+    """A connection to the test's own X server (or the one so named), whatever
+    lies in /tmp/.X11-unix."""
+    return display.Display(name)
 
 
 def _i3():
@@ -349,10 +351,56 @@ def manager_running():
                           capture_output=True).returncode == 0
 
 
+def _shown_windows_of(server, pid):
+    """The game's shown windows (those its process named itself on), the one on
+    top first: a box or dialog over no other."""
+    pid_atom = server.intern_atom("_NET_WM_PID")
+    found = []
+
+    def look(window):
+        for child in window.query_tree().children:
+            try:
+                named = child.get_full_property(pid_atom, X.AnyPropertyType)
+                if (named and named.value[0] == pid
+                        and child.get_attributes().map_state == X.IsViewable):
+                    found.append(child)
+                else:
+                    look(child)
+            except Exception:  # gone meanwhile
+                pass
+    look(server.screen().root)
+    owner = {window.id: window.get_wm_transient_for() for window in found}
+    owners = {window.id for window in owner.values() if window}
+    return sorted(found, key=lambda window: (window.id in owners, owner[window.id] is None))
+
+
+def end_as_a_player(game, x_display=None, seconds=60):
+    """Closes the game as a player does, with each window's close button (the
+    window manager's WM_DELETE_WINDOW), boxes first, and fails unless it then
+    ends with status 0: a sanitizer's report at exit ends it otherwise."""
+    server, closed = x_server(x_display), 0
+    protocols, delete = server.intern_atom("WM_PROTOCOLS"), server.intern_atom("WM_DELETE_WINDOW")
+    end = time.monotonic() + seconds
+    while game.poll() is None and time.monotonic() < end:
+        for window in _shown_windows_of(server, game.pid)[:1]:
+            window.send_event(x_event.ClientMessage(window=window, client_type=protocols,
+                                                    data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+            server.flush()
+            closed += 1
+        time.sleep(0.3)
+    server.close()
+    if game.poll() is None:
+        raise SystemExit("FAIL: the game did not end when its windows were closed")
+    if game.returncode != 0:
+        raise SystemExit(f"FAIL: the game ended with status {game.returncode} once closed")
+    print(f"the game ended with status 0, {closed} close buttons pressed", flush=True)
+
+
 @contextlib.contextmanager
 def game_under(manager, program):
     """The game started on the accessibility bus under a window manager (a
-    command, or None for none) that has taken the screen; both ended after."""
+    command, or None for none) that has taken the screen; both ended after, the
+    game as a player ends it where the test went through."""
     started = manager and subprocess.Popen(manager, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)
     game = None
@@ -364,6 +412,7 @@ def game_under(manager, program):
         game = subprocess.Popen([program], env=dict(
             os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         yield game
+        end_as_a_player(game)
     finally:
         # Both gone before the next start: a manager's windows, check window
         # included, go with its connection.
