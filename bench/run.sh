@@ -11,7 +11,8 @@ startup_tools=${1:-}
 # share their support), and what the benchmarks themselves run.
 scripts/ensure-packages.sh cmake g++ make qt6-base-dev qt6-base-private-dev libjpeg62-turbo-dev libfontconfig-dev \
     libxcb1-dev pkgconf strace fonts-liberation2 \
-    xvfb xauth valgrind libx11-dev dbus-daemon
+    xvfb xauth valgrind libx11-dev dbus-daemon \
+    at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool python3-xlib
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build/bench -j"$(nproc)" > /dev/null
 
@@ -53,6 +54,10 @@ for length in 8000 32000; do
     row "the extents of every character of a name of $length characters, as a screen reader asks" \
         "$(extents_of $length 1) ms, $(ratio "$(extents_of $length 1)" "$(extents_of $length 2)") × Qt's own entry"
 done
+# Many games with a screen reader's listener on the bus, on a private desktop.
+memory=$(tests/support/on_private_desktop.sh bench/memory_listening.py build/bench/src/trebuzna 200 2> /dev/null)
+row "resident memory over 200 games with a listener on the bus, growth per game" \
+    "$(echo "$memory" | sed -n 's/MEMORY growth per game: \([-0-9.]*\) KiB.*/\1/p') KiB"
 
 if [ -n "$startup_tools" ]; then
     echo

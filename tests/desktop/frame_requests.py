@@ -26,7 +26,9 @@ from desktop_session import (CENTRED_WITHIN, active, all_checks_passed, box_sayi
                              x_server)
 
 SCREEN = (1024, 768)  # on_private_desktop.sh's
-FRAME = (5, 5, 25, 5)  # left, right, top, bottom: a title bar and thin edges
+# Left, right, top, bottom: a tall title bar (GNOME's at 200 %) and edges all
+# unequal, so that a side read for another moves a window by 20 pixels or more.
+FRAME = (1, 3, 52, 9)
 
 # What the manager sets as a window's extents, and when: "asked" as it is asked,
 # "mapped" as it maps the window (fluxbox's way), None never. A value that does
