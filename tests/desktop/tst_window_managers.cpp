@@ -124,6 +124,29 @@ private slots:
         xcb_flush(connection());
     }
 
+    // i3 tells no frame: it is read from the window i3 put the client in, the
+    // client's own border (which X counts outside its size) included.
+    void i3FrameReadFromTheTree()
+    {
+        const auto window = [](xcb_window_t parent, int16_t x, int16_t y, uint16_t width,
+                               uint16_t height, uint16_t border) {
+            const xcb_window_t id = xcb_generate_id(connection());
+            xcb_create_window(connection(), XCB_COPY_FROM_PARENT, id, parent, x, y, width, height,
+                              border, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0,
+                              nullptr);
+            return id;
+        };
+        const xcb_window_t frame = window(root(), 100, 100, 400, 300, 0);
+        const xcb_window_t client = window(frame, 2, 18, 355, 204, 3);
+        xcb_flush(connection());
+        const std::optional<WindowManager::Frame> read = I3(connection()).ownFrame(client);
+        QVERIFY(read && read->told);
+        // Left 2 + 3, top 18 + 3; the rest of the frame's width and height.
+        QCOMPARE(read->margins, QMargins(5, 21, 400 - 355 - 5, 300 - 204 - 21));
+        xcb_destroy_window(connection(), frame);
+        xcb_flush(connection());
+    }
+
     // A window whose frame cannot be learnt before its map is left for the manager
     // to centre, frame and all, by CenterGravity, where the manager keeps to it;
     // the hints the manager reads as it maps the window are ours, not Qt's.

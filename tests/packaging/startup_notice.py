@@ -4,7 +4,8 @@
 the game sends "remove" for that id (_NET_STARTUP_INFO on the root window), so
 that a desktop's launch feedback stops. And its windows carry the launch's id
 (_NET_STARTUP_ID), the main window and the first notice among them, so that a
-window manager ties them to the launch. Run on an X server of its own.
+window manager ties them to the launch. A start with no id writes none, not an
+empty one. Run on an X server of its own.
 Usage: startup_notice.py PROGRAM"""
 
 import os
@@ -14,7 +15,7 @@ import time
 
 from Xlib import X
 
-from desktop_session import BOX_TITLE, MAIN_TITLE, x_server
+from desktop_session import BOX_TITLE, MAIN_TITLE, end_as_a_player, x_server
 
 startup_id = f"trebuzna-test-{os.getpid()}_TIME0"
 
@@ -34,16 +35,29 @@ def launch_ids(screen, root):
     return ids
 
 
-def check_ids(screen, root):
+def check_ids(screen, root, expected):
     end = time.monotonic() + 30
     while time.monotonic() < end:
         ids = launch_ids(screen, root)
         if len(ids) == 2:
             break
         time.sleep(0.05)
-    if ids != {MAIN_TITLE: startup_id, BOX_TITLE: startup_id}:
-        raise SystemExit(f"FAIL: the windows' _NET_STARTUP_ID: {ids}, not {startup_id!r}")
-    print(f"the main window and the first notice carry the launch's id: {ids}")
+    if ids != {MAIN_TITLE: expected, BOX_TITLE: expected}:
+        raise SystemExit(f"FAIL: the windows' _NET_STARTUP_ID: {ids}, not {expected!r}")
+    print(f"the main window and the first notice carry the launch id {expected!r}")
+
+
+def started_without_an_id(screen, root):
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    environment.pop("DESKTOP_STARTUP_ID", None)
+    game = subprocess.Popen([sys.argv[1]], env=environment)
+    try:
+        check_ids(screen, root, None)
+        end_as_a_player(game)
+    finally:
+        if game.poll() is None:
+            game.kill()
+        game.wait()
 
 
 def main():
@@ -75,14 +89,17 @@ def main():
                     partial[sender] = text
             if any(m.startswith("remove:") and f'ID={startup_id}' in m for m in messages):
                 print(f"the startup sequence ended: {messages}")
-                check_ids(screen, root)
+                check_ids(screen, root, startup_id)
+                end_as_a_player(game)
+                started_without_an_id(screen, root)
                 return
             if game.poll() is not None:
                 raise SystemExit(f"FAIL: the game ended ({game.returncode})")
             time.sleep(0.05)
         raise SystemExit(f"FAIL: no 'remove' for {startup_id}; heard {messages}")
     finally:
-        game.kill()
+        if game.poll() is None:
+            game.kill()
         game.wait()
 
 
