@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -149,24 +150,31 @@ private slots:
 
     // A window whose frame cannot be learnt before its map is left for the manager
     // to centre, frame and all, by CenterGravity, where the manager keeps to it;
-    // the hints the manager reads as it maps the window are ours, not Qt's.
+    // the hints the manager reads as it maps the window are ours, not Qt's. A
+    // frame foretold is believed where the manager draws what it foretells.
     void centredByGravityWhereTheFrameIsUnknown_data()
     {
         QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("foretells"); // answers the frame request
         QTest::addColumn<bool>("byGravity");
-        QTest::newRow("KWin, which tells no frame in advance") << QByteArray("KWin") << true;
-        QTest::newRow("a manager of no ways of its own") << QByteArray("Marco") << true;
-        QTest::newRow("i3, which ignores the gravity") << QByteArray("i3") << false;
-        QTest::newRow("openbox, which misplaces by it") << QByteArray("Openbox") << false;
-        QTest::newRow("no manager") << QByteArray() << false;
+        QTest::newRow("KWin, which tells no frame in advance")
+            << QByteArray("KWin") << false << true;
+        QTest::newRow("a manager of no ways of its own") << QByteArray("Marco") << false << true;
+        QTest::newRow("GNOME Shell, which draws another frame than it foretells")
+            << QByteArray("GNOME Shell") << true << true;
+        QTest::newRow("a manager that foretells its frame") << QByteArray("Marco") << true << false;
+        QTest::newRow("i3, which ignores the gravity") << QByteArray("i3") << false << false;
+        QTest::newRow("openbox, which misplaces by it") << QByteArray("Openbox") << false << false;
+        QTest::newRow("no manager") << QByteArray() << false << false;
     }
 
     void centredByGravityWhereTheFrameIsUnknown()
     {
         QFETCH(QByteArray, name);
+        QFETCH(bool, foretells);
         QFETCH(bool, byGravity);
-        // The test plays the manager on a connection of its own: the map comes to it
-        // as a request, as it comes to a manager.
+        // The test plays the manager on a connection and a thread of its own: the
+        // frame request and the map come to it as they come to a manager.
         const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connected(
             xcb_connect(nullptr, nullptr), &xcb_disconnect);
         xcb_connection_t* manager = connected.get();
@@ -174,8 +182,10 @@ private slots:
         QVERIFY(!xcb_request_check(manager, xcb_change_window_attributes_checked(
                                                 manager, root(), XCB_CW_EVENT_MASK, &redirect)));
         auto* ours = new X11WindowManager(connection());
-        const xcb_window_t check = name.isEmpty() ? xcb_window_t(XCB_WINDOW_NONE)
-                                                  : pretendManager(name.constData(), {});
+        const xcb_window_t check =
+            name.isEmpty() ? xcb_window_t(XCB_WINDOW_NONE)
+                           : pretendManager(name.constData(),
+                                            {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS"});
         const auto gone = qScopeGuard([check] {
             if (check != XCB_WINDOW_NONE)
                 xcb_destroy_window(connection(), check);
@@ -183,26 +193,44 @@ private slots:
         });
         QTRY_COMPARE(ours->managerName(), name);
 
+        const xcb_atom_t request = x11Atom(connection(), "_NET_REQUEST_FRAME_EXTENTS"),
+                         extents = x11Atom(connection(), "_NET_FRAME_EXTENTS");
+        const uint32_t foretold[] = {1, 1, 24, 1}; // left, right, top, bottom
+        uint32_t gravity = 0;
+        std::thread playing([&] {
+            for (;;) {
+                const Owned<xcb_generic_event_t> event(xcb_wait_for_event(manager), &std::free);
+                if (!event)
+                    return;
+                const auto type = event->response_type & 0x7f;
+                const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event.get());
+                if (type == XCB_CLIENT_MESSAGE && message->type == request && foretells) {
+                    xcb_change_property(manager, XCB_PROP_MODE_REPLACE, message->window, extents,
+                                        XCB_ATOM_CARDINAL, 32, 4, foretold);
+                    xcb_flush(manager);
+                } else if (type == XCB_MAP_REQUEST) {
+                    // Read as the manager reads it; were the server left held, this
+                    // would hang.
+                    const Reply hints = windowProperty(
+                        manager, reinterpret_cast<xcb_map_request_event_t*>(event.get())->window,
+                        XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18);
+                    if (hints && xcb_get_property_value_length(hints.get()) == 18 * 4)
+                        gravity = static_cast<const uint32_t*>(xcb_get_property_value(hints.get()))[17];
+                    return;
+                }
+            }
+        });
         QWidget window;
         window.setFixedSize(200, 100);
         centreOnScreen(window);
+        centreOnScreen(window); // again, as the game's windows are as they are shown
         window.show();
-        const auto id = xcb_window_t(window.winId());
-        for (bool asked = false; !asked;) {
-            const Owned<xcb_generic_event_t> event(xcb_wait_for_event(manager), &std::free);
-            QVERIFY(event);
-            asked = (event->response_type & 0x7f) == XCB_MAP_REQUEST
-                    && reinterpret_cast<xcb_map_request_event_t*>(event.get())->window == id;
-        }
-        // Read as the manager reads it; were the server left held, this would hang.
-        const Reply hints = windowProperty(manager, id, XCB_ATOM_WM_NORMAL_HINTS,
-                                           XCB_ATOM_WM_SIZE_HINTS, 18);
-        QVERIFY(hints && xcb_get_property_value_length(hints.get()) == 18 * 4);
-        const auto* field = static_cast<const uint32_t*>(xcb_get_property_value(hints.get()));
-        QCOMPARE(field[17] == XCB_GRAVITY_CENTER, byGravity);
-        if (byGravity) { // the client area centred alone, for the manager to frame
-            QCOMPARE(window.geometry().center(), window.screen()->geometry().center());
-        }
+        playing.join();
+        QCOMPARE(gravity == XCB_GRAVITY_CENTER, byGravity);
+        const QPoint centre = window.screen()->geometry().center();
+        // The client area centred alone, for the manager to frame; or with the frame.
+        QCOMPARE(window.geometry().center(),
+                 byGravity || !foretells ? centre : centre + QPoint(0, (24 - 1) / 2));
     }
 };
 
