@@ -3,7 +3,8 @@
 """Where XDG_RUNTIME_DIR is unset, the game takes a private home as its runtime
 folder. A session bus in that folder (where a login manager would put it) must be
 found, and through it the game is on the accessibility bus. Run by
-on_private_desktop.sh, whose HOME is private. Usage: bus_in_home.py PROGRAM"""
+without_login_folder.sh, with a private HOME and no login session's folder.
+Usage: bus_in_home.py PROGRAM"""
 
 import os
 import subprocess
@@ -30,13 +31,15 @@ game_environment.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON=
 game = subprocess.Popen([sys.argv[1]], env=game_environment)
 
 # Only now: AT-SPI reads the session bus's address once.
-from desktop_session import main_window, wait_for  # noqa: E402
+from desktop_session import end_as_a_player, main_window, wait_for  # noqa: E402
 
 try:
     wait_for(main_window, "the game's window on the accessibility bus")
     print("the game found the session bus in its home and is on the accessibility bus")
+    end_as_a_player(game)
 finally:
-    game.terminate()
+    if game.poll() is None:
+        game.kill()
     game.wait()
     bus.terminate()
     bus.wait()
