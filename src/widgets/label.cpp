@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/label.h"
 
+#include "accessibility/accessible_anew.h"
 #include "accessibility/accessible_factory.h"
 #include "widgets/dialog_window.h"
 
@@ -108,7 +109,7 @@ void Label::presentAnew()
 {
     QAccessibleEvent gone(this, QAccessible::ObjectDestroyed);
     QAccessible::updateAccessibility(&gone);
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+    dropAccessibleInterface(*this);
     QAccessibleEvent made(this, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&made);
 }

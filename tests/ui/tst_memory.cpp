@@ -14,8 +14,8 @@
 #include <functional>
 #include <limits>
 
-// Dialogs opened and closed many times, and the board's news told to a screen
-// reader many times, leave nothing behind.
+// Dialogs opened and closed many times, and the board's news and the side labels
+// told to a screen reader many times, leave nothing behind.
 class TestMemory : public QObject {
     Q_OBJECT
 
@@ -86,6 +86,29 @@ private slots:
         checkNoGrowth([&run](int times) { openEach(run, times); }, "openings of each dialog");
         QCOMPARE(QApplication::allWidgets().size(), widgets);
         QVERIFY(!openDialog<QDialog>());
+    }
+
+    // A new game hides the side labels and the names shown them again, each label
+    // made a new accessible object as it is shown.
+    void labelsShownAnewDoNotGrow()
+    {
+        Session run;
+        QVERIFY(run.start());
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        run.enterNames(QStringLiteral("Ann"), QStringLiteral("Bob"));
+        // The command itself: a menu opened and closed each time would have Qt's
+        // offscreen platform activate the window again, and Qt keep a connection
+        // for each activation.
+        QAction* newGame = run.window.findChild<QAction*>(QStringLiteral("newGameAction"));
+        const auto newGames = [&run, newGame](int times) {
+            for (int k = 0; k < times; ++k) {
+                newGame->trigger();
+                run.pressOK();
+                QCoreApplication::processEvents(); // the repaints asked for, as the game's loop would
+            }
+        };
+        newGames(100);
+        checkNoGrowth(newGames, "new games");
     }
 
     // T on the board tells the news again, as a new accessible object for the
