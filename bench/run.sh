@@ -55,8 +55,8 @@ for length in 8000 32000; do
         "$(extents_of $length 1) ms, $(ratio "$(extents_of $length 1)" "$(extents_of $length 2)") × Qt's own entry"
 done
 # Many games with a screen reader's listener on the bus, on a private desktop.
-memory=$(tests/support/on_private_desktop.sh bench/memory_listening.py build/bench/src/trebuzna 200 2> /dev/null)
-row "resident memory over 200 games with a listener on the bus, growth per game" \
+memory=$(tests/support/on_private_desktop.sh bench/memory_listening.py build/bench/src/trebuzna 100 2> /dev/null)
+row "resident memory over 100 games with a listener on the bus, growth per game" \
     "$(echo "$memory" | sed -n 's/MEMORY growth per game: \([-0-9.]*\) KiB.*/\1/p') KiB"
 
 if [ -n "$startup_tools" ]; then
