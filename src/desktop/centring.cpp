@@ -29,14 +29,18 @@ bool centreWithFrame(QWidget& window)
     }
     if (const std::optional<WindowManager::Frame> answer =
             WindowManager::of().frameAround(window)) {
+        const QPoint offset = window.pos() - window.geometry().topLeft();
         // A frame not known for sure is best left for the manager to centre.
-        const bool managerCentres = !answer->told && WindowManager::of().centreFrameAtMap(window);
-        const QMargins margins =
-            managerCentres ? QMargins() : inWindowPixels(answer->margins, window.devicePixelRatioF());
-        const QPoint client = centredClientArea(monitor, window.size(), margins).topLeft();
+        if (!answer->told)
+            if (const std::optional<QPoint> asked = WindowManager::of().centreFrameAtMap(
+                    window, centredClientArea(monitor, window.size(), {}).topLeft())) {
+                window.move(*asked + offset);
+                return true;
+            }
+        const QMargins margins = inWindowPixels(answer->margins, window.devicePixelRatioF());
         // The widget's position is its frame's, as far as Qt knows the frame.
-        window.move(client + (window.pos() - window.geometry().topLeft()));
-        return answer->told || managerCentres;
+        window.move(centredClientArea(monitor, window.size(), margins).topLeft() + offset);
+        return answer->told;
     }
     const QRect frame = window.frameGeometry(), client = window.geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
@@ -46,13 +50,12 @@ bool centreWithFrame(QWidget& window)
     return frame != client;
 }
 
-// Workaround: i3 4.22 tells no frame in advance and frames a program's first window
-//   where it cannot be foreseen; openbox 3.6, busy, answers a frame request late.
+// Workaround: openbox 3.6 cannot be left to centre a window by its gravity, and a
+//   frame request of ours may go unanswered (openbox stopped, or replaced as it
+//   was asked).
 // Drop when every manager tells the frame in advance or centres it by the window's
-//   gravity. Guarded by: windows_centred_i3, moved_window_i3,
-//   windows_centred_openbox_two_monitors.
-// Centres a window placed without its frame again once the manager has framed it
-// (i3 frames the first window of a program unforeseen, and keeps to no gravity).
+//   gravity. Guarded by: placement.
+// Centres a window placed without its frame again once the manager has framed it.
 // Where the manager never tells a frame, it is not waited for: every move, the
 // player's too, would be undone.
 class CentreWhenFramed : public QObject {

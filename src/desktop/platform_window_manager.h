@@ -12,7 +12,10 @@ void makePlatformWindowManager();
 class NoWindowManager : public WindowManager {
 public:
     std::optional<Frame> frameAround(QWidget&) override { return std::nullopt; }
-    bool centreFrameAtMap(QWidget&) override { return false; }
+    std::optional<QPoint> centreFrameAtMap(QWidget&, QPoint) override
+    {
+        return std::nullopt;
+    }
     bool tellsFrames() override { return false; }
     void reclaimKeyboardFocus(QWidget&) override {}
 };

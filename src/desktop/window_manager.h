@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 
 #include <optional>
 
@@ -30,10 +31,10 @@ public:
     virtual std::optional<Frame> frameAround(QWidget& window) = 0;
 
     // Where no frame can be learnt in advance: asks the manager to centre the
-    // frame it puts around the window, as it maps it, on the client area's
-    // centre, and says whether it will. The client area is then to be centred
-    // alone. Call it before the window is shown.
-    virtual bool centreFrameAtMap(QWidget& window) = 0;
+    // frame it puts around the window as it maps it, and says where the client
+    // area is then to ask to be, given where it would lie centred alone; nothing
+    // where the manager cannot be asked. Call it before the window is shown.
+    virtual std::optional<QPoint> centreFrameAtMap(QWidget& window, QPoint centredClient) = 0;
 
     // True while a manager runs that tells the frames it draws, so that a frame
     // not told yet is worth waiting for.

@@ -36,6 +36,9 @@ FRAME = (1, 3, 52, 9)
 ANSWERS = {
     "at once": (FRAME, "asked"),
     "late": (FRAME, "late"),  # 50 ms after the request
+    # Half a second after the request, from a manager named as openbox, which
+    # answers every request in its turn however busy it is.
+    "late, as a busy openbox": (FRAME, "very late"),
     "zeros, then the frame": (FRAME, "zeros first"),  # mutter's way
     "zeros for a dialog": (FRAME, "zeros for dialogs"),  # the main window's frame told
     "never": (None, None),
@@ -55,6 +58,7 @@ ANSWERS = {
 ROWS = [
     ("at once", FRAME, FRAME, None),
     ("late", FRAME, FRAME, None),
+    ("late, as a busy openbox", FRAME, FRAME, None),
     ("zeros, then the frame", FRAME, FRAME, None),
     # Zeros told for a dialog that is then framed as the main window was.
     ("zeros for a dialog", FRAME, FRAME, None),
@@ -98,6 +102,9 @@ def manage(answer):
         check_atom = server.intern_atom("_NET_SUPPORTING_WM_CHECK")
         for window in (check_window, root):
             window.change_property(check_atom, Xatom.WINDOW, 32, [check_window.id])
+        if "openbox" in answer:
+            check_window.change_property(server.intern_atom("_NET_WM_NAME"),
+                                         server.intern_atom("UTF8_STRING"), 8, b"Openbox")
         root.change_property(server.intern_atom("_NET_SUPPORTED"), Xatom.ATOM, 32,
                              [extents, request])
     else:
@@ -112,8 +119,8 @@ def manage(answer):
                 report(request=event.window.id)
                 if when == "asked":
                     set_extents(event.window)
-                elif when == "late":
-                    time.sleep(0.05)
+                elif when in ("late", "very late"):
+                    time.sleep(0.05 if when == "late" else 0.5)
                     set_extents(event.window)
                 elif when == "zeros first" or (when == "zeros, later windows framed late"
                                                and asked_before):

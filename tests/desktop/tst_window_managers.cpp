@@ -157,15 +157,20 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<bool>("foretells"); // answers the frame request
         QTest::addColumn<bool>("byGravity");
+        QTest::addColumn<bool>("atOrigin"); // asks for no place, for the manager to centre it
         QTest::newRow("KWin, which tells no frame in advance")
-            << QByteArray("KWin") << false << true;
-        QTest::newRow("a manager of no ways of its own") << QByteArray("Marco") << false << true;
+            << QByteArray("KWin") << false << true << false;
+        QTest::newRow("a manager of no ways of its own")
+            << QByteArray("Marco") << false << true << false;
         QTest::newRow("GNOME Shell, which draws another frame than it foretells")
-            << QByteArray("GNOME Shell") << true << true;
-        QTest::newRow("a manager that foretells its frame") << QByteArray("Marco") << true << false;
-        QTest::newRow("i3, which ignores the gravity") << QByteArray("i3") << false << false;
-        QTest::newRow("openbox, which misplaces by it") << QByteArray("Openbox") << false << false;
-        QTest::newRow("no manager") << QByteArray() << false << false;
+            << QByteArray("GNOME Shell") << true << true << false;
+        QTest::newRow("a manager that foretells its frame")
+            << QByteArray("Marco") << true << false << false;
+        QTest::newRow("i3, which ignores the gravity and centres what asks for no place")
+            << QByteArray("i3") << false << false << true;
+        QTest::newRow("openbox, which misplaces by it")
+            << QByteArray("Openbox") << false << false << false;
+        QTest::newRow("no manager") << QByteArray() << false << false << false;
     }
 
     void centredByGravityWhereTheFrameIsUnknown()
@@ -173,6 +178,7 @@ private slots:
         QFETCH(QByteArray, name);
         QFETCH(bool, foretells);
         QFETCH(bool, byGravity);
+        QFETCH(bool, atOrigin);
         // The test plays the manager on a connection and a thread of its own: the
         // frame request and the map come to it as they come to a manager.
         const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connected(
@@ -197,6 +203,7 @@ private slots:
                          extents = x11Atom(connection(), "_NET_FRAME_EXTENTS");
         const uint32_t foretold[] = {1, 1, 24, 1}; // left, right, top, bottom
         uint32_t gravity = 0;
+        QPoint placed; // where the window asks to be, as the manager reads it
         std::thread playing([&] {
             for (;;) {
                 const Owned<xcb_generic_event_t> event(xcb_wait_for_event(manager), &std::free);
@@ -208,14 +215,28 @@ private slots:
                     xcb_change_property(manager, XCB_PROP_MODE_REPLACE, message->window, extents,
                                         XCB_ATOM_CARDINAL, 32, 4, foretold);
                     xcb_flush(manager);
+                } else if (type == XCB_CONFIGURE_REQUEST) {
+                    // Granted, as managers grant a window not mapped yet its place.
+                    const auto* asked = reinterpret_cast<xcb_configure_request_event_t*>(event.get());
+                    const int32_t place[] = {asked->x, asked->y};
+                    if (asked->value_mask & XCB_CONFIG_WINDOW_X && asked->value_mask & XCB_CONFIG_WINDOW_Y)
+                        xcb_configure_window(manager, asked->window,
+                                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+                    xcb_flush(manager);
                 } else if (type == XCB_MAP_REQUEST) {
                     // Read as the manager reads it; were the server left held, this
                     // would hang.
-                    const Reply hints = windowProperty(
-                        manager, reinterpret_cast<xcb_map_request_event_t*>(event.get())->window,
-                        XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18);
+                    const xcb_window_t mapped =
+                        reinterpret_cast<xcb_map_request_event_t*>(event.get())->window;
+                    const Reply hints = windowProperty(manager, mapped, XCB_ATOM_WM_NORMAL_HINTS,
+                                                       XCB_ATOM_WM_SIZE_HINTS, 18);
                     if (hints && xcb_get_property_value_length(hints.get()) == 18 * 4)
                         gravity = static_cast<const uint32_t*>(xcb_get_property_value(hints.get()))[17];
+                    const Owned<xcb_get_geometry_reply_t> geometry(
+                        xcb_get_geometry_reply(manager, xcb_get_geometry(manager, mapped), nullptr),
+                        &std::free);
+                    if (geometry)
+                        placed = QPoint(geometry->x, geometry->y);
                     return;
                 }
             }
@@ -227,10 +248,14 @@ private slots:
         window.show();
         playing.join();
         QCOMPARE(gravity == XCB_GRAVITY_CENTER, byGravity);
-        const QPoint centre = window.screen()->geometry().center();
-        // The client area centred alone, for the manager to frame; or with the frame.
-        QCOMPARE(window.geometry().center(),
-                 byGravity || !foretells ? centre : centre + QPoint(0, (24 - 1) / 2));
+        const QRect screen = window.screen()->geometry();
+        QRect client(QPoint(), window.size());
+        client.moveCenter(screen.center());
+        // The client area centred alone, for the manager to frame; or with the frame;
+        // or at the origin.
+        QCOMPARE(placed, atOrigin ? QPoint(0, 0)
+                         : byGravity || !foretells ? client.topLeft()
+                                                   : client.topLeft() + QPoint(0, (24 - 1) / 2));
     }
 };
 

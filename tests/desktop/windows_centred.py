@@ -15,9 +15,12 @@ desktop does, and Qt scales the game by it. With two-monitors, the screen (twice
 as wide, see CMakeLists.txt) is split into two monitors, the left one primary:
 the notices and the main window open centred on the left one; the main window,
 then moved to the right one, takes the victory message, High Scores and About
-with it.
-Usage: windows_centred.py MANAGER PROGRAM [DPI | two-monitors]"""
+with it. With busy, every core of the machine is kept busy the while (by loops of
+the test's own), as a player's machine may be as the game starts.
+Usage: windows_centred.py MANAGER PROGRAM [DPI] [two-monitors] [busy]"""
 
+import contextlib
+import os
 import re
 import subprocess
 import sys
@@ -39,17 +42,18 @@ from gi.repository import Atspi  # noqa: E402
 
 # Managers whose frames are mapped in place and at their size, so that where a
 # frame lay as it was first mapped is where the player first saw the window
-# (mutter and KWin map a frame first and size it after). i3 shows a frame only
-# once the window is mapped and places it by no rule the game can follow: the
-# first window is centred again then, once.
+# (mutter and KWin map a frame first and size it after).
 FIRST_MAPS_READ = {"openbox", "xfwm4", "fluxbox", "i3"}
-FIRST_WINDOW_FRAMED_LATE = {"i3"}
+# Managers that frame a program's first window as none can foresee, and centre it
+# their own way: its client area, the title bar above.
+FIRST_CLIENT_CENTRED = {"i3"}
 # A frame moved by no more than this was not seen to move.
 STILL_WITHIN = 1
 
-option = sys.argv[3] if len(sys.argv) > 3 else ""
-two_monitors = option == "two-monitors"
-scale = int(option) / 96 if option.isdigit() else 1
+options = sys.argv[3:]
+two_monitors = "two-monitors" in options
+dpi = next((option for option in options if option.isdigit()), None)
+scale = int(dpi) / 96 if dpi else 1
 
 # The screen on_private_desktop.sh made, or each of its two halves side by side.
 _screen = x_server().screen()
@@ -79,11 +83,16 @@ def frame_of(title):
         place = frame.get_geometry()
         corner = frame.translate_coords(first_maps.server.screen().root, 0, 0)
         return -corner.x, -corner.y, place.width, place.height
-    info = output("xwininfo", "-id", window)
-    x, y, width, height = (int(re.search(label + r":\s+(-?\d+)", info).group(1)) for label in
-                           ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    x, y, width, height = client_of(title)
     left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(","))
     return x - left, y - top, width + left + right, height + top + bottom
+
+
+def client_of(title):
+    """The client area of the window shown with this title: x, y, width, height."""
+    info = output("xwininfo", "-id", shown_window(title))
+    return tuple(int(re.search(label + r":\s+(-?\d+)", info).group(1)) for label in
+                 ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
 
 def caption_width(caption):
@@ -155,10 +164,10 @@ class FirstMaps:
 first_maps = None  # started with the manager
 
 
-def check_place(what, frame):
+def check_place(what, frame, within=CENTRED_WITHIN):
     x, y, width, height = frame
     off_x, off_y = x + width / 2 - monitor_centre[0], y + height / 2 - monitor_centre[1]
-    check(abs(off_x) <= CENTRED_WITHIN and abs(off_y) <= CENTRED_WITHIN,
+    check(abs(off_x) <= within and abs(off_y) <= within,
           f"{what} not centred: its frame {width}x{height}+{x}+{y} is off by {off_x:+}, {off_y:+}")
 
 
@@ -169,11 +178,15 @@ checked_frames, moves_read = {}, {}
 
 
 def check_centred(what, title):
-    check_place(what, frame_of(title))
     manager = sys.argv[1]
-    if title == MAIN_TITLE and manager in FIRST_WINDOW_FRAMED_LATE:
-        return
     checked_frames.setdefault(first_maps.frame_window(shown_window(title)).id, what)
+    if title == MAIN_TITLE and manager in FIRST_CLIENT_CENTRED:
+        # Centred its own way, as the manager centres any program's window: its
+        # client area, off by less than the frame's own height.
+        client, frame = client_of(title), frame_of(title)
+        check_place(f"{what}'s client area", client, frame[3] - client[3])
+        return
+    check_place(what, frame_of(title))
     if manager not in FIRST_MAPS_READ:
         return
     first = first_maps.frame_of(title)
@@ -183,9 +196,11 @@ def check_centred(what, title):
 
 
 def click_inside(node):
-    # Qt tells places in its device-independent pixels, the X server takes the screen's.
+    # Qt tells places in its device-independent pixels, the X server takes the
+    # screen's; Qt keeps each monitor's corner where the screen has it.
     extents = node.get_extents(Atspi.CoordType.SCREEN)
-    x, y = (round(scale * (extents.x + extents.width / 2)),
+    left = MONITOR[0] if two_monitors and extents.x >= MONITOR[0] else 0
+    x, y = (round(left + scale * (extents.x - left + extents.width / 2)),
             round(scale * (extents.y + extents.height / 2)))
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
@@ -264,17 +279,32 @@ def move_to_the_right_monitor():
     monitor_centre = (MONITOR[0] * 3 / 2, MONITOR[1] / 2)
 
 
+@contextlib.contextmanager
+def cores_kept_busy():
+    loops = [subprocess.Popen(["sh", "-c", "while :; do :; done"], start_new_session=True)
+             for _ in range(os.cpu_count() if "busy" in options else 0)]
+    try:
+        yield
+    finally:
+        for loop in loops:
+            loop.kill()
+            loop.wait()
+
+
 def main():
-    if option.isdigit():
-        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {option}\n", text=True, check=True)
+    if dpi:
+        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True, check=True)
     if two_monitors:
         width, height = MONITOR
         for name, left, outputs in (("*left", 0, "screen"), ("right", width, "none")):
             subprocess.run(["xrandr", "--setmonitor", name, f"{width}/270x{height}/200+{left}+0",
                             outputs], check=True, capture_output=True)
+        # The pointer on the left monitor, where the game is started from: i3 puts
+        # its first workspace on the monitor that holds it.
+        subprocess.run(["xdotool", "mousemove", "100", "100"], check=True)
     global first_maps
     first_maps = FirstMaps()
-    with game_under(manager_command(sys.argv[1]), sys.argv[2]):
+    with cores_kept_busy(), game_under(manager_command(sys.argv[1]), sys.argv[2]):
         wait_for(main_window, "the main window")
         play()
         check_never_moved()

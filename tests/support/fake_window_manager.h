@@ -20,7 +20,10 @@ public:
         window.winId();
         return answer;
     }
-    bool centreFrameAtMap(QWidget&) override { return centresAtMap; }
+    std::optional<QPoint> centreFrameAtMap(QWidget&, QPoint centredClient) override
+    {
+        return centresAtMap ? std::optional(centredClient) : std::nullopt;
+    }
     bool tellsFrames() override { return tells; }
     void reclaimKeyboardFocus(QWidget&) override {}
 };

@@ -9,7 +9,10 @@
 class WindowsWindowManager : public WindowManager {
 public:
     std::optional<Frame> frameAround(QWidget& window) override;
-    bool centreFrameAtMap(QWidget&) override { return false; }
+    std::optional<QPoint> centreFrameAtMap(QWidget&, QPoint) override
+    {
+        return std::nullopt;
+    }
     bool tellsFrames() override { return true; }
     void reclaimKeyboardFocus(QWidget&) override {}
 };

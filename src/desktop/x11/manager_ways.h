@@ -29,9 +29,15 @@ public:
     // False where the manager lists _NET_REQUEST_FRAME_EXTENTS but does not answer
     // it before the window is mapped.
     virtual bool answersFrameRequests() const { return true; }
-    // True where the manager keeps the centre of a window mapped with ICCCM's
-    // CenterGravity where the client area asked it to be, frame and all.
-    virtual bool centresByGravity() const { return true; }
+    // True where the manager answers every frame request in its turn, however busy
+    // it is: the answer is waited for as long as the manager runs.
+    virtual bool answersEveryFrameRequest() const { return false; }
+    // How the manager is asked to centre a window, frame and all, as it maps it:
+    // the common way, by ICCCM's CenterGravity, which keeps the centre where the
+    // client area asked it to be; by asking to be at the root's origin, which a
+    // manager may take for no place asked; or not at all.
+    enum class CentringAtMap { ByGravity, AtOrigin, None };
+    virtual CentringAtMap centringAtMap() const { return CentringAtMap::ByGravity; }
     // True where the manager draws frames it never tells.
     virtual bool drawsUntoldFrames() const { return false; }
     // The X focus given to a window of ours behind a modal box.

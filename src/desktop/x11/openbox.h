@@ -6,10 +6,12 @@
 // Workaround: openbox 3.6 places a window mapped with CenterGravity lower than its
 //   client area asked, by more than the frame's height.
 // Drop when openbox keeps a CenterGravity window's centre where it asked to be.
-//   Guarded by: window_managers.
-// Under openbox the frame is asked for in advance, which it answers, and the
-// window is placed by it; it is not left to openbox to centre.
+//   Guarded by: window_managers, frame_requests.
+// Under openbox the frame is asked for in advance, which it answers in its turn
+// (late on a busy machine), and the window is placed by it; it is not left to
+// openbox to centre.
 class Openbox : public ManagerWays {
 public:
-    bool centresByGravity() const override { return false; }
+    bool answersEveryFrameRequest() const override { return true; }
+    CentringAtMap centringAtMap() const override { return CentringAtMap::None; }
 };

@@ -231,15 +231,22 @@ private:
 
 } // namespace
 
-bool X11WindowManager::centreFrameAtMap(QWidget& window)
+std::optional<QPoint> X11WindowManager::centreFrameAtMap(QWidget& window, QPoint centredClient)
 {
-    if (check == XCB_WINDOW_NONE || !ways->centresByGravity()
-        || (window.windowHandle() && window.windowHandle()->isVisible()))
-        return false;
-    if (!window.findChild<QObject*>(QStringLiteral("centreGravityAtMap"),
-                                    Qt::FindDirectChildrenOnly))
-        new CentreGravityAtMap(window, connection);
-    return true;
+    if (check == XCB_WINDOW_NONE || (window.windowHandle() && window.windowHandle()->isVisible()))
+        return std::nullopt;
+    switch (ways->centringAtMap()) {
+    case ManagerWays::CentringAtMap::ByGravity:
+        if (!window.findChild<QObject*>(QStringLiteral("centreGravityAtMap"),
+                                        Qt::FindDirectChildrenOnly))
+            new CentreGravityAtMap(window, connection);
+        return centredClient;
+    case ManagerWays::CentringAtMap::AtOrigin:
+        return QPoint(0, 0);
+    case ManagerWays::CentringAtMap::None:
+        break;
+    }
+    return std::nullopt;
 }
 
 bool X11WindowManager::tellsFrames()
@@ -256,10 +263,11 @@ void X11WindowManager::reclaimKeyboardFocus(QWidget& window)
 // Drop when every manager that takes the request answers it with the frame at once.
 //   Guarded by: frame_requests, windows_centred_mutter.
 // Sends _NET_REQUEST_FRAME_EXTENTS and waits for the manager to set the property,
-// for a fifth of a second at most. Mutter may set zeros first and the frame a
-// moment later; zeros all the wait long are the answer, taken at once from then
-// on. A manager that let the wait pass unanswered is not asked again: each
-// window would wait as long.
+// for a fifth of a second at most; a manager that answers every request in its
+// turn, as long as it runs (ten seconds at most: stopped, it maps nothing either).
+// Mutter may set zeros first and the frame a moment later; zeros all the wait
+// long are the answer, taken at once from then on. A manager that let the wait
+// pass unanswered is not asked again: each window would wait as long.
 std::optional<QMargins> X11WindowManager::ask(xcb_window_t window)
 {
     if (!answers)
@@ -273,9 +281,13 @@ std::optional<QMargins> X11WindowManager::ask(xcb_window_t window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    const bool untilAnswered = ways->answersEveryFrameRequest();
+    const auto end = std::chrono::steady_clock::now()
+                     + std::chrono::milliseconds(untilAnswered ? 10000 : 200);
     bool zeros = false;
     do {
+        if (untilAnswered && checkWindow(connection) != check)
+            break; // the manager is gone
         if (const std::optional<QMargins> answer = frameExtents(connection, window)) {
             if (!answer->isNull() || zerosAreFinal)
                 return answer;

@@ -27,8 +27,8 @@ public:
     // Creates the native window.
     std::optional<Frame> frameAround(QWidget& window) override;
 
-    // Where a manager runs that keeps a window's centre by its gravity.
-    bool centreFrameAtMap(QWidget& window) override;
+    // Where a manager runs that can be asked to, its own way (manager_ways.h).
+    std::optional<QPoint> centreFrameAtMap(QWidget& window, QPoint centredClient) override;
 
     // Told where the manager lists _NET_FRAME_EXTENTS among what it supports, or
     // draws frames of its own it never tells.
