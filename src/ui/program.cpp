@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/program.h"
 
+#include "accessibility/text_ranges.h"
 #include "desktop/launch_id.h"
 #include "startup/command_line.h"
 #include "startup/platform_choice.h"
@@ -58,5 +59,6 @@ int runProgram(int& argc, char* argv[], const std::function<int()>& run)
     tieWindowsToLaunch(launch);
     announceToDesktop();
     useDesignFontThroughout();
+    keepTextRangesWithinTexts();
     return run();
 }

@@ -93,6 +93,25 @@ def ask_outside(program, table):
         check((table.get_n_rows(), table.get_n_columns()) == (10, 10), f"the table changed after {call}")
 
 
+def extents(entry, start, end):
+    try:
+        place = entry.get_range_extents(start, end, Atspi.CoordType.SCREEN)
+    except Exception as error:  # no answer in time, or an error
+        return error
+    return place.x, place.y, place.width, place.height
+
+
+def ask_extents_beyond(program, entry):
+    """Extents of ranges beyond the name's three characters, as far as a 32-bit
+    offset goes, are those of the name, and come (a client waits a second or so)."""
+    name = extents(entry, 0, 3)
+    check(isinstance(name, tuple) and name[2] > 0 and name[3] > 0, f"the name's extents: {name}")
+    for start, end in ((0, 2**31 - 1), (-2**31, 3), (-2**31, 2**31 - 1), (0, 10**8)):
+        answer = extents(entry, start, end)
+        check(answer == name, f"extents of ({start}, {end}): {answer}, not the name's {name}")
+        check(program.poll() is None, f"extents of ({start}, {end}) ended the program")
+
+
 def play(program):
     for notice in ("Právě jste spustily produkt", "Zneužití tohoto programu"):
         wait_for(lambda: box_saying(notice), f"the notice {notice!r}")
@@ -126,6 +145,8 @@ def play(program):
 
     # Names and OK from the keyboard; the cursor starts at the top left.
     type_text("Ann")
+    wait_for(lambda: entry.get_text(0, -1) == "Ann", "Ann typed into the name")
+    ask_extents_beyond(program, entry)
     key("Tab")
     type_text("Bob")
     key("Tab", "Return")
