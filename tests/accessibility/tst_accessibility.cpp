@@ -203,6 +203,12 @@ private slots:
                 }
         // Every offset up to the end itself was asked, for each question and kind.
         QCOMPARE(offsetsAsked, 3 * 6 * (length + 1));
+        // Past the end, nothing: no piece, no character's box (the end is the
+        // cursor's place, not a character).
+        for (const auto& [ask, step] : asks)
+            QVERIFY((reading->*ask)(length + 1, QAccessible::CharBoundary, &start, &end).isEmpty());
+        QCOMPARE(reading->characterRect(length), QRect());
+        QCOMPARE(reading->characterRect(length + 1), QRect());
 
         // A character's box is the same wherever the cursor stands.
         QLineEdit* typed = run.nameEntry(Side::O);
@@ -218,6 +224,35 @@ private slots:
             QCOMPARE(fromTheEnd, fromTheStart); // the text not scrolled
         for (int offset = 1; offset < measured; ++offset)
             QVERIFY(fromTheStart[offset].left() >= fromTheStart[offset - 1].left());
+    }
+
+    // The box of the character before the cursor ends where Qt shows the cursor,
+    // as the entry scrolls its text, is resized, or is given another text.
+    void characterBoxesFollowTheCursor()
+    {
+        activateAccessibility();
+        Session run;
+        QVERIFY(run.start());
+        QLineEdit* typed = run.nameEntry(Side::O);
+        QAccessibleTextInterface* reading = of(typed)->textInterface();
+        const auto shownCursor = [typed] {
+            return typed->mapToGlobal(
+                typed->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        };
+        const auto besideTheCursor = [&] {
+            const QRect box = reading->characterRect(typed->cursorPosition() - 1);
+            return !box.isEmpty() && std::abs(box.right() + 1 - shownCursor().x()) <= 1;
+        };
+        typed->setText(QString(60, u'm')); // wider than the entry: scrolled to the end
+        QVERIFY(besideTheCursor());
+        const QPoint scrolled = shownCursor();
+        typed->resize(typed->width() * 8, typed->height());
+        typed->repaint(); // where the entry takes its new scroll
+        QVERIFY(shownCursor() != scrolled); // no longer scrolled
+        QVERIFY(besideTheCursor());
+        typed->setText(QString(60, u'i')); // the cursor at the same offset, elsewhere
+        typed->repaint();
+        QVERIFY(besideTheCursor());
     }
 
     // Edits through the bus: a range of whole characters within the text is
@@ -254,6 +289,8 @@ private slots:
                 << QString("👍x") << 1 << 1 << "Z" << "" << 0;
             QTest::newRow("a delete of half a surrogate pair")
                 << QString("👍x") << 1 << 3 << QString() << "" << 0;
+            QTest::newRow("a delete ending inside a surrogate pair")
+                << QString("👍x") << 0 << 1 << QString() << "" << 0;
         }
     }
 
@@ -459,6 +496,7 @@ private slots:
         QTest::newRow("a click") << "click" << "Ann" << "" << 0;
         QTest::newRow("a second Tab") << "tab" << "Ann" << "" << 3;
         QTest::newRow("an input method's commit") << "commit" << "Šá" << "" << 2;
+        QTest::newRow("a key") << "key" << "C" << "" << 1;
     }
 
     void whatComesRightAfterTab()
@@ -477,6 +515,8 @@ private slots:
         } else if (next == "tab") {
             QTest::keyClick(entry, Qt::Key_Tab);
             QVERIFY(QApplication::focusWidget() != entry);
+        } else if (next == "key") {
+            QTest::keyClick(entry, 'C');
         } else {
             QInputMethodEvent commit;
             commit.setCommitString(QStringLiteral("Šá"));
