@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "accessibility/focus_announcement.h"
 #include "accessibility/grid_role.h"
 #include "support/session.h"
 #include "support/test_games.h"
@@ -680,6 +681,8 @@ private slots:
         QTest::newRow("mouse click on the cursor cell") << "click" << 2 << placed;
         QTest::newRow("press action away from the cursor") << "press" << 37 << away;
         QTest::newRow("mouse click away from the cursor") << "click" << 37 << away;
+        QTest::newRow("press action while another window has the keyboard")
+            << "press elsewhere" << 2 << QStringList{};
         QTest::newRow("Space on an occupied cell") << "space" << 1 << QStringList{"cell1: O (Obsazeno)"};
         QTest::newRow("mouse click on an occupied cell away from the cursor")
             << "click" << 1 << QStringList{"cell1: O (řádek 1 sloupec 1. Obsazeno)"};
@@ -701,19 +704,26 @@ private slots:
         if (how == "space" && cell == 1)
             QTest::keyClick(run.cell(2), Qt::Key_Left);
         QVERIFY(run.cell(how == "space" ? cell : 2)->hasFocus());
+        QWidget elsewhere; // another program's window, as far as the game can tell
+        if (how == "press elsewhere") {
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        }
         QCoreApplication::processEvents();
 
         const Told screenReader;
         if (how == "space")
             QTest::keyClick(run.cell(cell), Qt::Key_Space);
-        else if (how == "press")
+        else if (how.startsWith("press"))
             press(run, cell);
         else
             ModalCatcher::click(run.cell(cell));
 
+        // No focus told where the keyboard is not: the news waits in the cell.
         QCOMPARE(screenReader.heard(), heard);
         QCOMPARE(run.game().marks(Side::X), cell == 1 ? 0 : 1);
-        QVERIFY(run.cell(cell)->hasFocus());
+        QCOMPARE(run.cell(cell)->hasFocus(), how != "press elsewhere");
     }
 
     // New game chosen from the keyboard: the focus goes from the menu to O's name,
@@ -772,6 +782,23 @@ private slots:
         QTRY_VERIFY(run.cell(1)->hasFocus());
         QTest::keyClick(run.cell(1), Qt::Key_Right);
         QCOMPARE(of(run.cell(2))->text(QAccessible::Description), "řádek 1 sloupec 2");
+    }
+
+    // The focus told again only where it is: a widget without it is not heard.
+    void focusToldAgainOnlyWhereItIs()
+    {
+        QWidget window;
+        auto* focused = new QLineEdit(&window);
+        auto* other = new QLineEdit(&window);
+        focused->setObjectName("focused");
+        other->setObjectName("other");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        focused->setFocus();
+        const Told screenReader;
+        announceFocusAgain(*other);
+        announceFocusAgain(*focused);
+        QCOMPARE(screenReader.heard(), QStringList{"focused: "});
     }
 
     // Moving the cursor tells the cell, its content and its place, and nothing
