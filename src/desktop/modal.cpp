@@ -22,23 +22,25 @@ namespace {
 // Workaround: Qt 6.4 gives the focus back after a dialog to the widget that had it, a menu
 //   bar no longer open included.
 // Drop when Qt skips a closed menu bar when it gives the focus back. Guarded by:
-//   menu_bar_left_* (to High Scores and About), keyboard.
+//   menu_bar_left_* (to High Scores and About), keyboard, modal.
 // The widget that last had the focus outside the menus: a menu bar driven by the
 // keyboard holds the focus while it is open, and a dialog run from it would
-// otherwise hand the focus back to the menu bar, no longer open.
-QWidget* focusOutsideMenus()
+// otherwise hand the focus back to the menu bar, no longer open. Followed from
+// the program's start, before any widget has the focus: the first dialog may be
+// run from the menu bar.
+QPointer<QWidget> focusOutsideMenus;
+
+void followFocusOutsideMenus()
 {
-    static QPointer<QWidget> last;
-    static const bool tracking = [] {
-        QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
-            if (now && !qobject_cast<QMenuBar*>(now) && !qobject_cast<QMenu*>(now))
-                last = now;
-        });
-        return true;
-    }();
-    Q_UNUSED(tracking);
-    return last;
+    QTimer::singleShot(0, [] {
+        if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QObject::connect(application, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+                if (now && !qobject_cast<QMenuBar*>(now) && !qobject_cast<QMenu*>(now))
+                    focusOutsideMenus = now;
+            });
+    });
 }
+Q_COREAPP_STARTUP_FUNCTION(followFocusOutsideMenus)
 
 // Whether the program kept the keyboard while a dialog was shown: another
 // program taking it deactivates the dialog while it is still shown, and leaves
@@ -77,7 +79,7 @@ int execModal(QDialog& dialog)
     static QPointer<QWidget> focus;
     if (QWidget* active = QApplication::activeWindow()) {
         focusOwner = active;
-        focus = focusOutsideMenus();
+        focus = focusOutsideMenus;
     }
     const QPointer<QWidget> previous = focusOwner;
     const QPointer<QWidget> previousFocus = focus;
