@@ -9,6 +9,7 @@ program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+ulimit -c 0 # the aborts asked for below leave no core behind
 
 # matches PATTERN FILE: a line of the file matches; the pattern "any" takes anything.
 matches() { [ "$1" = any ] || grep -q -e "$1" "$2"; }
@@ -143,6 +144,10 @@ said '^trebuzna: no screen to show the game on: the platform chosen could not st
 # Asked to make warnings fatal, Qt ends the program on one: it is seen first.
 env -u DISPLAY QT_FATAL_WARNINGS=1 "$program" -platform nosuch 2> "$work/err"
 said 'Could not find the Qt platform plugin "nosuch"' "QT_FATAL_WARNINGS=1 -platform nosuch: the reason seen"
+# Criticals asked to be fatal: Qt's own last words are seen, not held for the program's line.
+env -u DISPLAY QT_FATAL_CRITICALS=1 "$program" -platform nosuch 2> "$work/err"
+said '^This application failed to start because no Qt platform plugin' \
+    "QT_FATAL_CRITICALS=1 -platform nosuch: Qt's fatal message seen"
 # Qt takes any value but a number 0 as asking (yes as 1): so does the program.
 for fatal in 1 yes; do
     QT_FATAL_WARNINGS=$fatal timeout 60 "$program" -platform offscreen -style bogus 2> "$work/err"
