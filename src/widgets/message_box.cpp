@@ -9,8 +9,11 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,19 +32,30 @@ protected:
 // Workaround: Qt 6.4's QMessageBox names its text label qt_msgbox_label (internal);
 //   renamed, the box no longer widens.
 // Drop when QMessageBox offers a minimum width of its own, or the name changes (then find
-//   the label another way). Guarded by: windows_centred_* (the caption's room).
+//   the label another way). Guarded by: windows_centred_* (the caption's room),
+//   message_box.
 // Window managers elide a caption that does not fit beside their title-bar
 // buttons. A box is at least as wide as its caption in a bold title font needs,
 // with room for an icon and three buttons; a wider text widens it as before.
+// The box takes the narrowest width its layout allows as it is shown: the label
+// is widened until that width holds the caption (the buttons' row may be the
+// widest at first).
 void leaveRoomForCaption(QMessageBox& box)
 {
     constexpr int titleBarButtons = 4 * 28;
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
     const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + titleBarButtons;
-    const int missing = needed - box.sizeHint().width();
-    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); text && missing > 0)
-        text->setMinimumWidth(text->sizeHint().width() + missing);
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!text || !box.layout())
+        return;
+    for (int round = 0; round < 3; ++round) {
+        box.layout()->activate();
+        const int missing = needed - box.layout()->totalMinimumSize().width();
+        if (missing <= 0)
+            return;
+        text->setMinimumWidth(std::max(text->minimumWidth(), text->minimumSizeHint().width()) + missing);
+    }
 }
 
 } // namespace
