@@ -43,6 +43,18 @@ double textContrast(const QImage& image, const QRect& area, const QColor& ground
 
 } // namespace
 
+// How many colours of the theme's bevel stand out from its face as a line must.
+qsizetype standingOutColours(const QPalette& palette)
+{
+    const QColor face = palette.color(QPalette::Active, QPalette::Button);
+    QSet<QRgb> standing;
+    for (auto role : {QPalette::Light, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        if (const QColor line = palette.color(QPalette::Active, role);
+            contrastRatio(line, face) >= lineContrast)
+            standing.insert(line.rgb());
+    return standing.size();
+}
+
 // Every text and every cell edge can be read under the themes players use.
 class TestThemes : public QObject {
     Q_OBJECT
@@ -164,6 +176,17 @@ private slots:
             for (QPoint edge : edges)
                 if (contrastRatio(board.pixelColor(edge), face) < lineContrast)
                     faults << QStringLiteral("cell %1's edge at %2,%3: %4").arg(n).arg(edge.x()).arg(edge.y()).arg(board.pixelColor(edge).name());
+            // Raised, as the theme draws a bevel: the far right edge darker than
+            // its cell's top line (a cell's right line is its neighbour's left),
+            // or the same where one colour alone of the theme's stands out.
+            if (n % 10 != 0)
+                continue;
+            const QColor topLeft = board.pixelColor(cell.center().x(), cell.top()),
+                         bottomRight = board.pixelColor(cell.right(), cell.center().y());
+            if (bottomRight == topLeft ? standingOutColours(palette) > 1
+                                       : qGray(bottomRight.rgb()) > qGray(topLeft.rgb()))
+                faults << QStringLiteral("cell %1 not raised: %2 above, %3 at the right")
+                              .arg(n).arg(topLeft.name(), bottomRight.name());
         }
 
         // The texts of High Scores and About on their white: the theme's text
