@@ -3,7 +3,8 @@
 # The sources as they stand (uncommitted changes included) packaged twice: once with
 # the git history beside them under umask 0022, once without it, the files a day
 # older, under umask 0002 and later. The two .debs must be byte for byte the same,
-# and lintian --pedantic finds nothing to warn of.
+# dated the newest changelog entry's time (no SOURCE_DATE_EPOCH is set), and
+# lintian --pedantic finds nothing to warn of.
 # Usage: reproducible.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -21,6 +22,7 @@ cp -a "$source/.git" "$work/clone/.git"
 copy_sources "$work/export"
 find "$work/export" -exec touch -h -d "yesterday" {} +
 
+unset SOURCE_DATE_EPOCH
 package() {
     umask "$2"
     cmake -S "$work/$1" -B "$work/$1-build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
@@ -35,6 +37,13 @@ second=$(echo "$work"/export-build/package/*.deb)
 if ! cmp "$first" "$second"; then
     diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") || true
     diff <(ar tv "$first") <(ar tv "$second") || true
+    exit 1
+fi
+
+# Every file of the package dated the newest changelog entry's time.
+dated=$(date -u -d "@$(dpkg-parsechangelog -l "$source/packaging/changelog" -STimestamp)" '+%Y-%m-%d %H:%M')
+if TZ=UTC dpkg-deb -c "$second" | awk '{ print $4 " " $5 }' | grep -v -x -F "$dated"; then
+    echo "files of the package above not dated $dated, the changelog's"
     exit 1
 fi
 
