@@ -26,17 +26,20 @@ std::mutex holding; // Qt's own threads may speak while the application is made
 bool platformChosen = false;
 bool holdingMessages = false;
 
-// Why Qt found no screen, in its own words: the first of its platform messages
-// (the plugin missing, no display reached, no device), else the last message.
+// Why Qt found no screen, in its own words: the first critical message (the
+// system's error: no frame buffer, no Wayland display), else the first of its
+// platform messages (the plugin missing, no X display reached), else the last.
 QString reasonGiven()
 {
-    const auto platform = std::find_if(held.cbegin(), held.cend(), [](const HeldMessage& message) {
-        return message.category.startsWith(u"qt.qpa");
-    });
-    const QString reason = platform != held.cend() ? platform->text
-                           : held.isEmpty()        ? QString()
-                                                   : held.constLast().text;
-    return reason.simplified();
+    const auto first = [](auto found) {
+        return std::find_if(held.cbegin(), held.cend(), found);
+    };
+    auto reason = first([](const HeldMessage& message) { return message.type == QtCriticalMsg; });
+    if (reason == held.cend())
+        reason = first([](const HeldMessage& message) { return message.category.startsWith(u"qt.qpa"); });
+    if (reason == held.cend())
+        return held.isEmpty() ? QString() : held.constLast().text.simplified();
+    return reason->text.simplified();
 }
 
 [[noreturn]] void exitWithoutScreen()

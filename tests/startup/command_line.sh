@@ -137,6 +137,12 @@ noscreen "a platform chosen that does not exist, told" "$program" -platform nosu
 said '^trebuzna: no screen to show the game on: the platform chosen could not start (Could not find the Qt platform plugin "nosuch"' \
     "-platform nosuch names Qt's reason"
 grep -q DISPLAY "$work/err" && { echo "FAIL: -platform nosuch advises about DISPLAY"; failed=1; }
+# The reason is the system's error where Qt tells one, else the last word.
+"$program" -platform linuxfb:fb=/nonexistent/fb0 2> "$work/err"
+said '(Failed to open framebuffer /nonexistent/fb0 (No such file or directory))$' \
+    "a frame buffer that does not exist: the system's error given"
+env -u DISPLAY -u WAYLAND_DISPLAY "$program" -platform minimalegl 2> "$work/err"
+said '(Could not initialize egl display' "-platform minimalegl without a display: its last word given"
 # X11 chosen with no DISPLAY: Qt's reason names no display, so the line says why.
 env -u DISPLAY -u WAYLAND_DISPLAY "$program" -platform xcb 2> "$work/err"
 said '^trebuzna: no screen to show the game on: the platform chosen could not start (.*display.*; DISPLAY is not set)$' \
