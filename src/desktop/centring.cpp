@@ -65,11 +65,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Framed, the window is moved into its frame and activated or, with a
-        // box of ours opening over it, deactivated.
-        const auto type = event->type();
-        if ((type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::WindowDeactivate)
-            && centreWithFrame(static_cast<QWidget&>(*watched))) {
+        // Framed, the window is moved into its frame.
+        if (event->type() == QEvent::Move && centreWithFrame(static_cast<QWidget&>(*watched))) {
             watched->removeEventFilter(this);
             deleteLater();
         }
