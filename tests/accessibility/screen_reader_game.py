@@ -103,13 +103,21 @@ def extents(entry, start, end):
 
 def ask_extents_beyond(program, entry):
     """Extents of ranges beyond the name's three characters, as far as a 32-bit
-    offset goes, are those of the name, and come (a client waits a second or so)."""
+    offset goes, are those of the name, and come (a client waits a second or so);
+    the ranges within a box are answered too."""
     name = extents(entry, 0, 3)
     check(isinstance(name, tuple) and name[2] > 0 and name[3] > 0, f"the name's extents: {name}")
     for start, end in ((0, 2**31 - 1), (-2**31, 3), (-2**31, 2**31 - 1), (0, 10**8)):
         answer = extents(entry, start, end)
         check(answer == name, f"extents of ({start}, {end}): {answer}, not the name's {name}")
         check(program.poll() is None, f"extents of ({start}, {end}) ended the program")
+    # The ranges within a box: Qt finds none, and says so.
+    try:
+        ranges = entry.get_bounded_ranges(0, 0, 4000, 4000, Atspi.CoordType.SCREEN,
+                                          Atspi.TextClipType.NONE, Atspi.TextClipType.NONE)
+    except Exception as error:
+        ranges = error
+    check(ranges == [], f"the ranges within a box: {ranges}")
 
 
 def play(program):

@@ -3,12 +3,40 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QPointer>
 
 #include <algorithm>
+
+// A range of a text as AT-SPI lists it (iisv): where it starts and ends, its
+// text, and a value.
+struct AtspiTextRange {
+    int start = 0, end = 0;
+    QString text;
+    QDBusVariant value;
+};
+Q_DECLARE_METATYPE(AtspiTextRange)
+
+QDBusArgument& operator<<(QDBusArgument& argument, const AtspiTextRange& range)
+{
+    argument.beginStructure();
+    argument << range.start << range.end << range.text << range.value;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, AtspiTextRange& range)
+{
+    argument.beginStructure();
+    argument >> range.start >> range.end >> range.text >> range.value;
+    argument.endStructure();
+    return argument;
+}
 
 namespace {
 
@@ -19,12 +47,15 @@ const QString busName = QStringLiteral("a11y");
 
 // Workaround: Qt 6.4's AT-SPI bridge answers GetRangeExtents by asking the text
 //   for every offset of the range asked: (0, 10^8) takes seconds, a range ending
-//   at 2^31 - 1 never ends (its counter wraps).
-// Drop when Qt's bridge bounds the range by the text. Guarded by:
-//   screen_reader_game.
+//   at 2^31 - 1 never ends (its counter wraps); and it answers GetBoundedRanges
+//   with a type it never registered, so that no answer goes out and the client
+//   waits out its time.
+// Drop when Qt's bridge bounds the range by the text and answers GetBoundedRanges.
+//   Guarded by: screen_reader_game.
 // Stands in the bridge's place on the bus and hands it every call, a range of
 // extents first bounded by the text: beyond it Qt finds no character, so the
-// answer is the same, at once.
+// answer is the same, at once. The ranges within a box, which Qt finds none of,
+// are answered here: none.
 class RangesWithinTexts : public QDBusVirtualObject {
 public:
     RangesWithinTexts(QDBusVirtualObject* bridge, QObject* parent)
@@ -41,10 +72,13 @@ public:
     {
         if (!bridge)
             return false;
-        if (message.interface() == QLatin1String("org.a11y.atspi.Text")
-            && message.member() == QLatin1String("GetRangeExtents")
+        const bool text = message.interface() == QLatin1String("org.a11y.atspi.Text");
+        if (text && message.member() == QLatin1String("GetRangeExtents")
             && message.signature() == QLatin1String("iiu"))
             boundByText(message);
+        if (text && message.member() == QLatin1String("GetBoundedRanges"))
+            return connection.send(
+                message.createReply(QVariant::fromValue(QList<AtspiTextRange>())));
         return bridge->handleMessage(message, connection);
     }
 
@@ -77,6 +111,8 @@ void standInForTheBridge()
     auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(objectsPath));
     if (!bus.isConnected() || !bridge || dynamic_cast<RangesWithinTexts*>(bridge))
         return;
+    qDBusRegisterMetaType<AtspiTextRange>();
+    qDBusRegisterMetaType<QList<AtspiTextRange>>();
     auto* standIn = new RangesWithinTexts(bridge, qApp);
     bus.unregisterObject(objectsPath);
     if (!bus.registerVirtualObject(objectsPath, standIn, QDBusConnection::SubPath)) {
