@@ -86,11 +86,9 @@ private:
     // The call's own arguments are rewritten: the bridge answers the call.
     static void boundByText(const QDBusMessage& message)
     {
-        const QAccessibleInterface* object = QAccessible::accessibleInterface(
+        QAccessibleInterface* object = QAccessible::accessibleInterface(
             message.path().section(u'/', -1).toUInt());
-        QAccessibleTextInterface* text =
-            object && object->isValid() ? const_cast<QAccessibleInterface*>(object)->textInterface()
-                                        : nullptr;
+        QAccessibleTextInterface* text = object && object->isValid() ? object->textInterface() : nullptr;
         if (!text)
             return;
         const int count = text->characterCount();
