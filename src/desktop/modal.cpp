@@ -44,22 +44,30 @@ Q_COREAPP_STARTUP_FUNCTION(followFocusOutsideMenus)
 
 // Whether the program kept the keyboard while a dialog was shown: another
 // program taking it deactivates the dialog while it is still shown, and leaves
-// no window of the program active; the dialog's own closing does not count.
+// no window of the program active; the dialog's own closing does not count. A
+// click in the dialog brings the player back, however late the manager tells
+// the dialog it is active again (on a busy machine, after the click has closed it).
 class KeyboardWatch : public QObject {
 public:
     explicit KeyboardWatch(QDialog& dialog) : dialog(dialog), kept(QApplication::activeWindow())
     {
-        dialog.installEventFilter(this);
+        qApp->installEventFilter(this);
     }
-    ~KeyboardWatch() override { dialog.removeEventFilter(this); }
+    ~KeyboardWatch() override { qApp->removeEventFilter(this); }
     bool stayedInTheProgram() const { return kept; }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate)
+        const auto type = event->type();
+        if (type == QEvent::MouseButtonPress && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == &dialog)
             kept = true;
-        else if (event->type() == QEvent::WindowDeactivate && !dialog.isHidden())
+        else if (watched != &dialog)
+            return false;
+        else if (type == QEvent::WindowActivate)
+            kept = true;
+        else if (type == QEvent::WindowDeactivate && !dialog.isHidden())
             kept = QApplication::activeWindow();
         return false;
     }

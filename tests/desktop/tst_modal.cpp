@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 // Dialogs run modal, apart from the game's own windows and menu-bar keyboard.
 class TestModal : public QObject {
@@ -35,6 +37,33 @@ private slots:
         execModal(dialog);
         QCOMPARE(catcher.dialogs, QStringList{"About ..."});
         QTRY_COMPARE(QApplication::focusWidget(), entry);
+    }
+
+    // Another program had the keyboard, and the player clicks the dialog's button
+    // before the manager tells the dialog it is active again (a busy machine): the
+    // click brings the player back, and the window behind takes the keyboard.
+    void aClickInTheDialogBringsThePlayerBack()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QDialog dialog(&window);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        centreOnScreen(dialog);
+        QTimer clicker;
+        connect(&clicker, &QTimer::timeout, this, [&] {
+            if (!dialog.isActiveWindow())
+                return;
+            clicker.stop();
+            QWindowSystemInterface::handleWindowActivated(nullptr); // another program's
+            QCoreApplication::processEvents();
+            QVERIFY(!QApplication::activeWindow());
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        clicker.start(10);
+        execModal(dialog);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
     }
 };
 
