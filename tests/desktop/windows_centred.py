@@ -20,8 +20,10 @@ the test's own), as a player's machine may be as the game starts.
 Usage: windows_centred.py MANAGER PROGRAM [DPI] [two-monitors] [busy]"""
 
 import contextlib
+import ctypes
 import os
 import re
+import signal
 import subprocess
 import sys
 import threading
@@ -279,9 +281,14 @@ def move_to_the_right_monitor():
     monitor_centre = (MONITOR[0] * 3 / 2, MONITOR[1] / 2)
 
 
+def die_with_the_test():
+    """A busy loop goes with the test, however the test ends (a harness's timeout too)."""
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
 @contextlib.contextmanager
 def cores_kept_busy():
-    loops = [subprocess.Popen(["sh", "-c", "while :; do :; done"], start_new_session=True)
+    loops = [subprocess.Popen(["sh", "-c", "while :; do :; done"], preexec_fn=die_with_the_test)
              for _ in range(os.cpu_count() if "busy" in options else 0)]
     try:
         yield
