@@ -12,7 +12,7 @@ import sys
 import time
 
 from desktop_session import (all_checks_passed, Atspi, board, board_table, box_saying, boxes_open, cells, check,
-                             children, click_on, dialog_titled, focused_cell, has_state, key,
+                             children, click_on, dialog_titled, ended_cleanly, focused_cell, has_state, key,
                              main_window, named, press, try_everything_behind, type_text, wait_for,
                              walk)
 
@@ -222,10 +222,11 @@ def close_as_a_player(program):
     status 0 (under the sanitizers, a report at exit is another status)."""
     key("alt+s", "z")
     try:
-        status = program.wait(timeout=60)
+        program.wait(timeout=60)
     except subprocess.TimeoutExpired:
-        status = "still running"
-    check(status == 0, f"the game ended with {status} when closed from its menu")
+        pass
+    check(program.returncode is not None and ended_cleanly(program),
+          f"the game ended with {program.returncode} when closed from its menu")
 
 
 if __name__ == "__main__":

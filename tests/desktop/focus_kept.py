@@ -106,7 +106,9 @@ def play(other):
     click_on(named(dialog, "OK", Atspi.Role.PUSH_BUTTON))
     wait_for(lambda: not boxes_open(), "High Scores to close after a click on OK")
     game = shown_x_window(MAIN_TITLE)
-    wait_for(lambda: active_window() == game, "the game active after a click on OK", 10)
+    wait_for(lambda: active_window() == game, "the game active after a click on OK", 10,
+             lambda: f"({game:#x}); active: {active_window():#x}, focus: {server.get_input_focus().focus}, "
+                     f"the other program: {other.id:#x}")
     cell = wait_for(focused_cell, "the cursor on the board after a click on OK")
     key("Left" if cell % 10 != 1 else "Right")
     wait_for(lambda: focused_cell() not in (None, cell), "the arrows moving the cursor after the click")

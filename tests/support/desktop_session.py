@@ -146,16 +146,17 @@ def all_checks_passed(what):
     print(f"{what}: all checks passed")
 
 
-def wait_for(find, what, seconds=30):
+def wait_for(find, what, seconds=30, state=lambda: ""):
     """Polls AT-SPI until find() gives something; a test harness waiting for
-    the program, not a measure of its speed."""
+    the program, not a measure of its speed. state() says, on giving up, what
+    was there instead."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()
         if found:
             return found
         time.sleep(0.05)
-    raise SystemExit(f"FAIL: gave up waiting for {what}; earlier: {failures}")
+    raise SystemExit(f"FAIL: gave up waiting for {what} {state()}; earlier: {failures}")
 
 
 def xdotool(*arguments):
@@ -391,9 +392,40 @@ def end_as_a_player(game, x_display=None, seconds=60):
     server.close()
     if game.poll() is None:
         raise SystemExit("FAIL: the game did not end when its windows were closed")
-    if game.returncode != 0:
+    if not ended_cleanly(game):
         raise SystemExit(f"FAIL: the game ended with status {game.returncode} once closed")
-    print(f"the game ended with status 0, {closed} close buttons pressed", flush=True)
+    print(f"the game ended cleanly, {closed} close buttons pressed", flush=True)
+
+
+# Workaround: Qt 6.4's AT-SPI bridge: a key's copy, held until the registry answers
+#   whether a screen reader took the key, is never freed when the key's window has
+#   closed meanwhile (88 bytes, and the key's text).
+# Drop when Qt frees the copy of a key whose window has gone. Guarded by: the
+#   desktop and screen-reader tests under the sanitize preset, on a busy machine
+#   (menu_bar_left_openbox).
+# A sanitizer's report of the game's (in TEST_WORK, as on_private_desktop.sh has
+# the sanitizers write it) passes only where every leak is such a copy: made where
+# Debian's build of Qt 6.4.2 makes it (found with whole stacks, fast_unwind_on_malloc=0:
+# an application event filter of Qt's, on a key's way). Another build of Qt's copy
+# is not recognised and fails the test: the time to look at this again.
+KEY_COPY_LOST = re.compile(r"Direct leak of 88 byte\(s\) in \d+ object\(s\) allocated from:\n"
+                           r".*operator new.*\n.*\(\S*/libQt6Gui\.so\.6\+0x436349\)")
+
+
+def ended_cleanly(game):
+    """The game ended with status 0, or with a report of Qt's lost key copies alone."""
+    if game.returncode == 0:
+        return True
+    path = os.path.join(os.environ.get("TEST_WORK", "/nonexistent"), f"sanitizer.{game.pid}")
+    if not os.path.exists(path):
+        return False
+    with open(path) as file:
+        report = file.read()
+    print(report, flush=True)
+    records = report.split("\n\n")
+    direct = [record for record in records if record.startswith("Direct leak")]
+    return ("ERROR: LeakSanitizer: detected memory leaks" in report and "ERROR: AddressSanitizer" not in report
+            and direct and all(KEY_COPY_LOST.match(record) for record in direct))
 
 
 @contextlib.contextmanager

@@ -21,8 +21,17 @@ remove_work() {
 }
 trap remove_work EXIT
 mkdir -m 700 "$work"/{home,runtime,config}
+# A sanitizer's report goes to a file of the process's own, which the script may
+# read (desktop_session.ended_cleanly) and which is shown below in any case.
+status=0
 env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     XDG_CONFIG_HOME="$work/config" TEST_WORK="$work" \
-    PYTHONPATH="$here" ORCA_GAME_KEEP_LOG="${ORCA_GAME_KEEP_LOG:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+    PYTHONPATH="$here" ORCA_GAME_KEEP_LOG="${ORCA_GAME_KEEP_LOG:-}" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:log_path=$work/sanitizer}" \
     LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-    "$here/with_xvfb.sh" "${DESKTOP_SCREEN:-1024x768x24}" dbus-run-session -- /usr/bin/python3 -B "$@"
+    "$here/with_xvfb.sh" "${DESKTOP_SCREEN:-1024x768x24}" dbus-run-session -- /usr/bin/python3 -B "$@" \
+    || status=$?
+for report in "$work"/sanitizer.*; do
+    [ -e "$report" ] && { echo "== $report"; cat "$report"; } >&2
+done
+exit $status
