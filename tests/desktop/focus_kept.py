@@ -17,7 +17,8 @@ from Xlib.protocol import event
 
 from desktop_session import (BOX_TITLE, MAIN_TITLE, all_checks_passed, box_saying, boxes_open, check,
                              click_on, dialog_titled, focused_cell, game_under, has_state, key,
-                             manager_command, named, shown_x_window, start_keyboard_game, wait_for, x_server)
+                             main_window, manager_command, named, shown_x_window, start_keyboard_game,
+                             wait_for, x_server)
 
 import gi
 
@@ -108,7 +109,8 @@ def play(other):
     game = shown_x_window(MAIN_TITLE)
     wait_for(lambda: active_window() == game, "the game active after a click on OK", 10,
              lambda: f"({game:#x}); active: {active_window():#x}, focus: {server.get_input_focus().focus}, "
-                     f"the other program: {other.id:#x}")
+                     f"the other program: {other.id:#x}; the game tells itself active: "
+                     f"{has_state(main_window(), Atspi.StateType.ACTIVE)}")
     cell = wait_for(focused_cell, "the cursor on the board after a click on OK")
     key("Left" if cell % 10 != 1 else "Right")
     wait_for(lambda: focused_cell() not in (None, cell), "the arrows moving the cursor after the click")

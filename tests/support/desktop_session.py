@@ -416,16 +416,17 @@ def ended_cleanly(game):
     """The game ended with status 0, or with a report of Qt's lost key copies alone."""
     if game.returncode == 0:
         return True
-    path = os.path.join(os.environ.get("TEST_WORK", "/nonexistent"), f"sanitizer.{game.pid}")
-    if not os.path.exists(path):
+    work = os.environ.get("TEST_WORK")
+    path = work and os.path.join(work, f"sanitizer.{game.pid}")
+    if not path or not os.path.exists(path):
         return False
     with open(path) as file:
         report = file.read()
-    print(report, flush=True)
     records = report.split("\n\n")
     direct = [record for record in records if record.startswith("Direct leak")]
-    return ("ERROR: LeakSanitizer: detected memory leaks" in report and "ERROR: AddressSanitizer" not in report
-            and direct and all(KEY_COPY_LOST.match(record) for record in direct))
+    only_leaks = ("ERROR: LeakSanitizer: detected memory leaks" in report
+                  and "ERROR: AddressSanitizer" not in report)
+    return only_leaks and bool(direct) and all(KEY_COPY_LOST.match(record) for record in direct)
 
 
 @contextlib.contextmanager
