@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -218,6 +220,43 @@ private slots:
         QCOMPARE(run.window.findChild<QMenuBar*>("menuBar")->activeAction(), nullptr);
         QTest::keyClick(before, Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run.cell(11)));
+    }
+
+    // Alt in a chord is not Alt alone: after F10, Alt+Right moves along the bar and
+    // the bar stays entered, under a style that leaves Alt to the program (Fusion
+    // closes the menu on the Alt press itself). Escape then gives the keyboard back,
+    // though the menu, closing, took the window's activation with it.
+    void altInAChordStaysInTheBar()
+    {
+        struct AltLeftToTheProgram : QProxyStyle {
+            using QProxyStyle::QProxyStyle;
+            int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returned) const override
+            {
+                return hint == SH_MenuBar_AltKeyNavigation
+                           ? 0
+                           : QProxyStyle::styleHint(hint, option, widget, returned);
+            }
+        };
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(new AltLeftToTheProgram(style));
+        const auto restore = qScopeGuard([&style] { QApplication::setStyle(style); });
+        Session run;
+        QVERIFY(gameBegun(run));
+        auto* bar = run.window.findChild<QMenuBar*>("menuBar");
+        auto* file = run.window.findChild<QMenu*>("fileMenu");
+        QAction* highScores = run.window.findChild<QAction*>("highScoresAction");
+        QTest::keyClick(run.cell(1), Qt::Key_F10);
+        QTRY_VERIFY(file->isVisible());
+        QTest::keyPress(file, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(file, Qt::Key_Right, Qt::AltModifier);
+        QTRY_COMPARE(bar->activeAction(), highScores);
+        QTest::keyRelease(bar, Qt::Key_Alt);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->activeAction(), highScores);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run.cell(1)));
+        QCOMPARE(bar->activeAction(), nullptr);
     }
 };
 
