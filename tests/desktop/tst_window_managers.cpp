@@ -10,10 +10,13 @@
 #include "desktop/x11/x11_frames.h"
 #include "desktop/x11/x11_window_manager.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 #include <QWidget>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cstring>
 #include <memory>
@@ -256,6 +259,58 @@ private slots:
         QCOMPARE(placed, atOrigin ? QPoint(0, 0)
                          : byGravity || !foretells ? client.topLeft()
                                                    : client.topLeft() + QPoint(0, (24 - 1) / 2));
+    }
+
+    // Under KWin, a window that holds the X focus while Qt heard of none (KWin's
+    // way after a click behind a box) has the focus set again, away and back, so
+    // that Qt hears it; where Qt holds the window active, its focus is left alone.
+    void kwinFocusToldAgainOnlyWhereQtHeardNone_data()
+    {
+        QTest::addColumn<bool>("heardByQt");
+        QTest::newRow("Qt heard of no focus") << false;
+        QTest::newRow("Qt holds the window active") << true;
+    }
+
+    void kwinFocusToldAgainOnlyWhereQtHeardNone()
+    {
+        QFETCH(bool, heardByQt);
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto id = xcb_window_t(window.winId());
+        xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+        xcb_flush(connection());
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        if (!heardByQt) {
+            QWindowSystemInterface::handleWindowActivated(nullptr);
+            QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+        }
+        struct FocusLeaving : QAbstractNativeEventFilter {
+            explicit FocusLeaving(xcb_window_t window) : window(window) {}
+            bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
+            {
+                const auto* event = static_cast<const xcb_focus_out_event_t*>(message);
+                if ((event->response_type & 0x7f) == XCB_FOCUS_OUT && event->event == window
+                    && event->mode == XCB_NOTIFY_MODE_NORMAL)
+                    ++times;
+                return false;
+            }
+            xcb_window_t window;
+            int times = 0;
+        } leaving(id);
+        qApp->installNativeEventFilter(&leaving);
+        const auto removeFilter =
+            qScopeGuard([&leaving] { qApp->removeNativeEventFilter(&leaving); });
+
+        KWin(connection()).reclaimKeyboardFocus(window);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTest::qWait(100); // a focus wrongly sent away has its chance to be heard
+        const Owned<xcb_get_input_focus_reply_t> focus(
+            xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr),
+            &std::free);
+        QVERIFY(focus);
+        QCOMPARE(focus->focus, id);
+        QCOMPARE(leaving.times > 0, !heardByQt); // sent away only to be told again
     }
 };
 
