@@ -5,12 +5,14 @@
 answers as no real manager does on demand: at once, 50 ms late, never, with zeros,
 zeros and the frame a moment later (as mutter), that after zeros heard the whole
 wait long for the first window, zeros for dialogs only, only once
-the window is mapped, with absurd or wrapped values; and against a killed
+the window is mapped, once something else comes (as openbox starting), with
+absurd or wrapped values; and against a killed
 manager's leftovers on the root window with no manager running. For each, every
 window (the main window, the two notices over it, High Scores) is read where it
 is as it is first mapped: centred with the frame where the frame is known and fits,
-else its client area centred. No window asks twice, and where the manager left
-a request unanswered, no window asks again: each would wait for the answer.
+else its client area centred. No window asks twice (a manager named as openbox
+is asked again until it answers), and where the manager left a request
+unanswered, no window asks again: each would wait for the answer.
 Run by on_private_desktop.sh. Usage: frame_requests.py PROGRAM, or, for the
 manager itself, frame_requests.py --manager ANSWER"""
 
@@ -39,6 +41,9 @@ ANSWERS = {
     # Half a second after the request, from a manager named as openbox, which
     # answers every request in its turn however busy it is.
     "late, as a busy openbox": (FRAME, "very late"),
+    # From a manager named as openbox that, as openbox does as it starts, leaves
+    # the first request unread until something else comes to it.
+    "unread, as openbox starting": (FRAME, "once another comes"),
     "zeros, then the frame": (FRAME, "zeros first"),  # mutter's way
     "zeros for a dialog": (FRAME, "zeros for dialogs"),  # the main window's frame told
     "never": (None, None),
@@ -59,6 +64,7 @@ ROWS = [
     ("at once", FRAME, FRAME, None),
     ("late", FRAME, FRAME, None),
     ("late, as a busy openbox", FRAME, FRAME, None),
+    ("unread, as openbox starting", FRAME, FRAME, None),
     ("zeros, then the frame", FRAME, FRAME, None),
     # Zeros told for a dialog that is then framed as the main window was.
     ("zeros for a dialog", FRAME, FRAME, None),
@@ -111,13 +117,18 @@ def manage(answer):
         root.change_attributes(event_mask=X.SubstructureNotifyMask)
     server.sync()
     report(ready=True)
-    asked_before = False
+    asked_before, unread = False, None
     while True:
         event = server.next_event()
         try:
+            if unread:
+                set_extents(unread)
+                unread = None
             if event.type == X.ClientMessage and event.client_type == request:
                 report(request=event.window.id)
-                if when == "asked":
+                if when == "once another comes" and not asked_before:
+                    unread = event.window
+                elif when in ("asked", "once another comes"):
                     set_extents(event.window)
                 elif when in ("late", "very late"):
                     time.sleep(0.05 if when == "late" else 0.5)
@@ -215,7 +226,9 @@ def run_row(program, row, first_frame, later_frame, most_requests):
               f"{row}: window {index + 1} at its first map, {place}, is off centre by {off}"
               f" (centred with the frame {frame})")
     requests = [seen_request["request"] for seen_request in seen if "request" in seen_request]
-    check(len(requests) == len(set(requests)), f"{row}: a window asked twice: {requests}")
+    # A manager named as openbox is asked again while it has not answered.
+    if "openbox" not in row:
+        check(len(requests) == len(set(requests)), f"{row}: a window asked twice: {requests}")
     if most_requests is not None:
         check(len(requests) <= most_requests,
               f"{row}: {len(requests)} requests, {most_requests} at most: {requests}")

@@ -16,8 +16,10 @@ as wide, see CMakeLists.txt) is split into two monitors, the left one primary:
 the notices and the main window open centred on the left one; the main window,
 then moved to the right one, takes the victory message, High Scores and About
 with it. With busy, every core of the machine is kept busy the while (by loops of
-the test's own), as a player's machine may be as the game starts.
-Usage: windows_centred.py MANAGER PROGRAM [DPI] [two-monitors] [busy]"""
+the test's own), as a player's machine may be as the game starts. With held,
+the manager is stopped as it starts, until the game has asked it for the main
+window's frame, as a game started with the desktop asks.
+Usage: windows_centred.py MANAGER PROGRAM [DPI] [two-monitors] [busy] [held]"""
 
 import contextlib
 import ctypes
@@ -311,7 +313,8 @@ def main():
         subprocess.run(["xdotool", "mousemove", "100", "100"], check=True)
     global first_maps
     first_maps = FirstMaps()
-    with cores_kept_busy(), game_under(manager_command(sys.argv[1]), sys.argv[2]):
+    with cores_kept_busy(), game_under(manager_command(sys.argv[1]), sys.argv[2],
+                                       held="held" in options):
         wait_for(main_window, "the main window")
         play()
         check_never_moved()

@@ -9,12 +9,13 @@ import atexit
 import contextlib
 import os
 import re
+import signal
 import socket
 import subprocess
 import time
 
 import gi
-from Xlib import X, display
+from Xlib import X, display, error
 from Xlib.protocol import event as x_event
 from Xlib.support import unix_connect
 
@@ -340,16 +341,39 @@ def start_keyboard_game():
     wait_for(lambda: focused_cell() == 1, "the cursor on the first cell")
 
 
-def manager_running():
+def manager_running(server):
     """True once a window manager has announced itself on the root window with a
-    check window that exists: a manager ended before leaves its word behind."""
-    root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                          capture_output=True, text=True).stdout
-    if "window id" not in root:
+    check window that names itself: a manager ended before leaves its word behind."""
+    check = server.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    on_root = server.screen().root.get_full_property(check, X.AnyPropertyType)
+    if not on_root or not len(on_root.value):
         return False
-    check_window = root.split()[-1]
-    return subprocess.run(["xprop", "-id", check_window, "_NET_SUPPORTING_WM_CHECK"],
-                          capture_output=True).returncode == 0
+    window = server.create_resource_object("window", on_root.value[0])
+    try:
+        on_window = window.get_full_property(check, X.AnyPropertyType)
+    except error.BadWindow:
+        return False
+    return bool(on_window) and len(on_window.value) == 1 and on_window.value[0] == window.id
+
+
+def _held_as_it_announces(manager, server):
+    """Stops the manager the moment it has announced itself, as it goes on
+    starting: looked for without a pause, as the moment is short."""
+    end = time.monotonic() + 30
+    while not manager_running(server):
+        if time.monotonic() > end or manager.poll() is not None:
+            raise SystemExit("FAIL: the manager did not announce itself")
+    os.kill(manager.pid, signal.SIGSTOP)
+
+
+def _frame_requested(server):
+    """True once a window has asked the manager for its frame, as heard on the root."""
+    request = server.intern_atom("_NET_REQUEST_FRAME_EXTENTS")
+    while server.pending_events():
+        event = server.next_event()
+        if event.type == X.ClientMessage and event.client_type == request:
+            return True
+    return False
 
 
 def _shown_windows_of(server, pid):
@@ -430,20 +454,30 @@ def ended_cleanly(game):
 
 
 @contextlib.contextmanager
-def game_under(manager, program):
+def game_under(manager, program, held=False):
     """The game started on the accessibility bus under a window manager (a
     command, or None for none) that has taken the screen; both ended after, the
-    game as a player ends it where the test went through."""
+    game as a player ends it where the test went through. With held, the
+    manager is stopped the moment it has announced itself and let go on once
+    the game has asked it for a frame: the request comes to a manager starting."""
+    server = x_server()
+    if held:  # the requests heard, which come to the root
+        server.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
     started = manager and subprocess.Popen(manager, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)
     game = None
     try:
-        if started:
-            wait_for(manager_running, f"{manager[0]} to manage the screen")
+        if started and held:
+            _held_as_it_announces(started, server)
+        elif started:
+            wait_for(lambda: manager_running(server), f"{manager[0]} to manage the screen")
             if "gnome-shell" in manager:
                 _leave_the_overview()
         game = subprocess.Popen([program], env=dict(
             os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        if started and held:
+            wait_for(lambda: _frame_requested(server), "the game to ask for a frame")
+            os.kill(started.pid, signal.SIGCONT)
         yield game
         end_as_a_player(game)
     finally:
@@ -453,3 +487,4 @@ def game_under(manager, program):
             if process:
                 process.kill()
                 process.wait()
+        server.close()

@@ -32,6 +32,9 @@ public:
     // True where the manager answers every frame request in its turn, however busy
     // it is: the answer is waited for as long as the manager runs.
     virtual bool answersEveryFrameRequest() const { return false; }
+    // True where a request may lie unread in the manager until something else
+    // comes to it: the request is sent again while it is unanswered.
+    virtual bool needsRequestsRepeated() const { return false; }
     // How the manager is asked to centre a window, frame and all, as it maps it:
     // the common way, by ICCCM's CenterGravity, which keeps the centre where the
     // client area asked it to be; by asking to be at the root's origin, which a

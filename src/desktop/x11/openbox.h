@@ -13,5 +13,12 @@
 class Openbox : public ManagerWays {
 public:
     bool answersEveryFrameRequest() const override { return true; }
+    // Workaround: openbox 3.6 leaves a frame request that came as it started unread
+    //   until another event comes to it.
+    // Drop when openbox answers a request that came while it started. Guarded by:
+    //   frame_requests, windows_centred_openbox_held.
+    // It reads the request during its start-up and waits on the server, with the
+    // request on a queue of its own, for more: the request sent again wakes it.
+    bool needsRequestsRepeated() const override { return true; }
     CentringAtMap centringAtMap() const override { return CentringAtMap::None; }
 };

@@ -266,8 +266,10 @@ void X11WindowManager::reclaimKeyboardFocus(QWidget& window)
 // for a fifth of a second at most; a manager that answers every request in its
 // turn, as long as it runs (ten seconds at most: stopped, it maps nothing either).
 // Mutter may set zeros first and the frame a moment later; zeros all the wait
-// long are the answer, taken at once from then on. A manager that let the wait
-// pass unanswered is not asked again: each window would wait as long.
+// long are the answer, taken at once from then on. A manager that may leave a
+// request unread is asked again every fifth of a second of the wait. A manager
+// that let the wait pass unanswered is not asked again: each window would wait
+// as long.
 std::optional<QMargins> X11WindowManager::ask(xcb_window_t window)
 {
     if (!answers)
@@ -277,13 +279,18 @@ std::optional<QMargins> X11WindowManager::ask(xcb_window_t window)
     message.format = 32;
     message.window = window;
     message.type = x11Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection, 0, rootOf(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    const auto request = [this, &message] {
+        xcb_send_event(connection, 0, rootOf(connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+    };
+    request();
     const bool untilAnswered = ways->answersEveryFrameRequest();
-    const auto end = std::chrono::steady_clock::now()
-                     + std::chrono::milliseconds(untilAnswered ? 10000 : 200);
+    const auto repeatEvery = std::chrono::milliseconds(200);
+    auto now = std::chrono::steady_clock::now();
+    const auto end = now + std::chrono::milliseconds(untilAnswered ? 10000 : 200);
+    auto repeatAt = now + repeatEvery;
     bool zeros = false;
     do {
         if (untilAnswered && checkWindow(connection) != check)
@@ -293,8 +300,13 @@ std::optional<QMargins> X11WindowManager::ask(xcb_window_t window)
                 return answer;
             zeros = true;
         }
+        if (ways->needsRequestsRepeated() && now >= repeatAt) {
+            request();
+            repeatAt = now + repeatEvery;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (std::chrono::steady_clock::now() < end);
+        now = std::chrono::steady_clock::now();
+    } while (now < end);
     if (zeros) {
         zerosAreFinal = true;
         return QMargins();
